@@ -1,0 +1,8 @@
+#include "platform/engine.hpp"
+
+namespace platform {
+
+// The engine's systems, in the order the frame loop calls them.
+void install_default_systems(Engine& /*engine*/) {}
+
+}  // namespace platform
