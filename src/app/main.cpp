@@ -1,1 +1,97 @@
-int main() { return 0; }
+// The game: a window by default, or --headless for scripted runs without one.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/scene_catalogue.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/headless_run.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/sqlite_pref_store.hpp"
+
+namespace {
+
+bool parse_screen(const std::string& text, int& w, int& h) {
+  char x = 0;
+  std::istringstream in(text);
+  return (in >> w >> x >> h) && x == 'x' && w > 0 && h > 0 && w <= 16384 && h <= 16384 && in.peek() == EOF;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Aquarium: keep fish, feed them, fight off aliens."};
+  bool headless = false, fullscreen = false;
+  std::string scene = "MainScene", script_file, dump_file, screen = "1280x720", data_dir, screenshot;
+  double seconds = 0;
+  std::uint64_t seed = 1;
+  app.add_flag("--headless", headless, "Run without a window");
+  app.add_option("--scene", scene, "Scene to start in");
+  app.add_option("--script", script_file, "Input script to play");
+  app.add_option("--seconds", seconds, "Seconds of frames to run (after the script)")->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", seed, "Seed of the random source");
+  app.add_option("--screen", screen, "Screen size in pixels, WxH");
+  app.add_option("--data-dir", data_dir, "Folder of the saved game");
+  app.add_option("--dump", dump_file, "Write a JSON dump of the game at the end");
+  app.add_option("--screenshot", screenshot, "Save a PNG of the last frame (window)");
+  app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+
+  int width = 0, height = 0;
+  if (!parse_screen(screen, width, height)) {
+    std::fprintf(stderr, "aquarium: --screen wants WxH in pixels, such as 1280x720, not \"%s\"\n", screen.c_str());
+    return 2;
+  }
+  std::string script_text;
+  if (!script_file.empty() && !read_file(script_file, script_text)) {
+    std::fprintf(stderr, "aquarium: cannot read the script \"%s\"\n", script_file.c_str());
+    return 2;
+  }
+
+  content::register_scenes();
+  if (!platform::SceneManager::has_builder(scene)) {
+    std::fprintf(stderr, "aquarium: no scene named \"%s\"\n", scene.c_str());
+    return 2;
+  }
+  if (!headless) {
+    std::fprintf(stderr, "aquarium: the window is not built yet; run with --headless\n");
+    return 1;
+  }
+
+  platform::Random::seed(seed);
+  platform::Engine engine;
+  engine.screen().resize(width, height);
+  if (data_dir.empty()) {
+    data_dir = platform::default_data_dir();
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(data_dir, ec);
+  }
+  engine.set_prefs(std::make_shared<platform::SqlitePrefStore>(data_dir + "/prefs.sqlite"));
+  engine.load_scene_now(scene);
+
+  platform::HeadlessOptions options;
+  options.script_text = std::move(script_text);
+  options.seconds = seconds;
+  options.dump_file = dump_file;
+  return platform::run_headless(engine, options);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Scripted input for headless and windowed runs: one command a line.
+//   tap X Y | press X Y | move X Y | release | click PATH | tap-object PATH
+//   wait S | frames N | load NAME | dump FILE        (# starts a comment)
+// Screen points are pixels with the origin at the bottom-left.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <functional>
+
+#include "platform/input_event.hpp"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+struct ScriptCommand {
+  enum class Kind { Tap, Press, Move, Release, Click, TapObject, Wait, Frames, Load, Dump };
+  Kind kind = Kind::Wait;
+  Vec2 point{};
+  std::string argument;  // path, scene or file
+  int frames = 0;        // for wait and frames
+  int line = 0;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "line N: ..." when a line cannot be read
+  bool ok() const { return error.empty(); }
+};
+
+ParsedScript parse_script(std::string_view text);
+
+// Turns commands into the events of each frame, one frame at a time.
+class ScriptDriver {
+ public:
+  using DumpWriter = std::function<bool(Engine&, const std::string& file)>;
+  explicit ScriptDriver(std::vector<ScriptCommand> commands, DumpWriter dump = {});
+  // Fills the next frame's events; false once every command is done (events then stay empty).
+  // A command that cannot run (no such object, no such scene) stops the script with error().
+  bool next_frame(Engine& engine, std::vector<InputEvent>& events);
+  bool finished() const { return index_ >= commands_.size() && pending_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(const ScriptCommand& c, const std::string& why);
+  std::vector<ScriptCommand> commands_;
+  std::size_t index_ = 0;
+  std::vector<std::vector<InputEvent>> pending_;  // queued frames of events, front first
+  int idle_frames_ = 0;
+  Vec2 last_point_{};
+  DumpWriter dump_;
+  std::string error_;
+};
+
+// Where a tap lands on an object: the centre of what it draws, else its position, in screen pixels.
+bool screen_point_of(Engine& engine, const GameObject& object, Vec2& out);
+
+}  // namespace platform
