@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 
@@ -24,7 +27,7 @@ TEST(CameraNoiseTest, ShakesSmoothlyOnUnscaledTimeAndStopsAtZero) {
   for (int i = 0; i < 120; ++i) {
     engine.step(1.0 / 60);
     Vec2 now = cam.shake_offset;
-    max_len = std::max(max_len, now.length());
+    max_len = std::max({max_len, std::fabs(now.x), std::fabs(now.y)});
     if (i > 0) max_step = std::max(max_step, Vec2::distance(now, prev));
     moved = moved || now != prev;
     prev = now;
