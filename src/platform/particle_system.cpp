@@ -46,9 +46,13 @@ double ParticleSystem::next_unit() {
 }
 
 float ParticleSystem::pick(MinMax range) {
-  if (range.min == range.max) return range.min;
-  return float(range.min + (range.max - range.min) * next_unit());
+  // Always one draw, so a constant and a range keep the sequence of the other values in step.
+  double u = next_unit();
+  float v = range.min == range.max ? range.min : float(range.min + (range.max - range.min) * u);
+  return std::isfinite(v) ? v : 0.f;
 }
+
+bool ParticleSystem::full() const { return int(particles_.size()) >= std::max(0, max_particles); }
 
 void ParticleSystem::play() {
   if (emitting_) return;
@@ -67,13 +71,13 @@ void ParticleSystem::stop() {
 void ParticleSystem::clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
-  for (int i = 0; i < count; ++i) spawn(0);
+  for (int i = 0; i < count && !full(); ++i) spawn(0);
 }
 
 Vec2 ParticleSystem::origin() const { return transform().position().xy(); }
 
 void ParticleSystem::spawn(double age) {
-  if (int(particles_.size()) >= std::max(0, max_particles)) return;
+  if (full()) return;
   Particle p;
   // Every draw happens in the same order whatever the shape, so a change of shape does not shift
   // the sequence of the other values.
@@ -133,7 +137,7 @@ void ParticleSystem::simulate(float dt_in) {
 }
 
 void ParticleSystem::emit_over(double dt) {
-  double cycle = std::max(double(duration), kMinDuration);
+  double cycle = duration > kMinDuration && std::isfinite(duration) ? double(duration) : kMinDuration;
   double remaining = dt;
   double rate = std::isfinite(rate_over_time) ? std::max(0.f, rate_over_time) : 0.0;
   while (remaining > kEpsilon && emitting_) {
@@ -145,18 +149,21 @@ void ParticleSystem::emit_over(double dt) {
     if (rate > 0) {
       double carry = rate_carry_;
       double total = carry + rate * seg;
-      int n = int(std::floor(total + kEpsilon));
-      for (int j = 1; j <= n; ++j) {
+      double whole = std::floor(total + kEpsilon);
+      int n = whole < 1e9 ? int(whole) : 1000000000;
+      // More births than the cap in one step: only the latest can be alive, so skip the rest.
+      int first = std::max(1, n - std::max(0, max_particles) + 1);
+      for (int j = first; j <= n && !full(); ++j) {
         double born = a + (j - carry) / rate;
         spawn(std::max(0.0, b - born) + remaining);
       }
-      rate_carry_ = total - n;
+      rate_carry_ = std::clamp(total - whole, 0.0, 1.0);
     }
     for (const Burst& burst : bursts) {
       for (int c = 0; c < std::max(1, burst.cycles); ++c) {
         double at = burst.time + c * std::max(0.f, burst.interval);
         if (at >= a && at < b)
-          for (int k = 0; k < burst.count; ++k) spawn(b - at + remaining);
+          for (int k = 0; k < burst.count && !full(); ++k) spawn(b - at + remaining);
       }
     }
     cycle_time_ = b;

@@ -115,6 +115,7 @@ class ParticleSystem : public Renderer {
 
  private:
   float pick(MinMax range);
+  bool full() const;
   double next_unit();
   // One particle born at the emitter, then advanced by age seconds.
   void spawn(double age);

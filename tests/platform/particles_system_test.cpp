@@ -398,3 +398,23 @@ TEST_F(ParticleTest, DeactivationClearsAndReactivationReplays) {
   frames(1);
   EXPECT_TRUE(engine.system<platform::ParticleDriver>()->systems().empty());
 }
+
+TEST_F(ParticleTest, BadSettingsGiveSaneParticlesNotACrash) {
+  ps->rate_over_time = 1e12f;
+  ps->max_particles = 50;
+  ps->duration = NAN;
+  ps->start_speed = NAN;
+  ps->start_size = {-1, -1};
+  ps->bursts = {Burst{0, 2000000000}};
+  frames(1);
+  seconds(0.5);
+  EXPECT_EQ(ps->particle_count(), 50);
+  for (const auto& p : ps->particles()) {
+    ASSERT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y));
+    ASSERT_EQ(p.size, 0.f);
+  }
+  ps->start_lifetime = NAN;
+  ps->clear();
+  ps->emit(5);
+  EXPECT_EQ(ps->particle_count(), 0);
+}
