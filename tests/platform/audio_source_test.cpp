@@ -177,6 +177,19 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndPlayResumesButStopRewinds) {
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Play, Kind::Pause, Kind::Unpause, Kind::Play, Kind::Stop}));
 }
 
+TEST_F(AudioSourceTest, MutedSourceAdvancesSilently) {
+  source->mute = true;
+  source->play();
+  frames(1 + 30);
+  EXPECT_TRUE(source->is_playing());
+  EXPECT_NEAR(source->time(), 0.5, 1e-6);
+  auto voices = audio->voices();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_EQ(voices[0].volume, 0.f);
+  source->mute = false;
+  EXPECT_EQ(audio->voices()[0].volume, 1.f);
+}
+
 TEST_F(AudioSourceTest, ClipChangeStopsButTheSameClipDoesNot) {
   source->play();
   frames(10);
