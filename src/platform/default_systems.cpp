@@ -1,11 +1,15 @@
+#include "platform/audio_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/event_system.hpp"
+#include "platform/particle_driver.hpp"
 
 namespace platform {
 
 // The engine's systems, in the order the frame loop calls them.
 void install_default_systems(Engine& engine) {
   engine.add_system<EventSystem>(engine);
+  engine.add_system<ParticleDriver>();
+  engine.add_system<AudioSystem>();
 }
 
 }  // namespace platform
