@@ -8,11 +8,16 @@
 
 #include "content/scene_catalogue.hpp"
 #include "platform/engine.hpp"
+#include "platform/headless/dump.hpp"
 #include "platform/headless/headless_run.hpp"
+#include "platform/headless/script.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/sqlite_pref_store.hpp"
+#if defined(AQ_HAVE_SDL)
+#include "platform/sdl/sdl_app.hpp"
+#endif
 
 namespace {
 
@@ -72,9 +77,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "aquarium: no scene named \"%s\"\n", scene.c_str());
     return 2;
   }
+#if !defined(AQ_HAVE_SDL)
   if (!headless) {
-    std::fprintf(stderr, "aquarium: the window is not built yet; run with --headless\n");
+    std::fprintf(stderr, "aquarium: this build has no window (SDL2 was not found); run with --headless\n");
     return 1;
+  }
+#endif
+  platform::ParsedScript script = platform::parse_script(script_text);
+  if (!script.ok()) {
+    std::fprintf(stderr, "aquarium: script %s\n", script.error.c_str());
+    return 2;
   }
 
   platform::Random::seed(seed);
@@ -89,8 +101,30 @@ int main(int argc, char** argv) {
   engine.set_prefs(std::make_shared<platform::SqlitePrefStore>(data_dir + "/prefs.sqlite"));
   engine.load_scene_now(scene);
 
+#if defined(AQ_HAVE_SDL)
+  if (!headless) {
+    platform::sdl::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    window.fullscreen = fullscreen;
+    window.screenshot_path = screenshot;
+    window.seconds = seconds;
+    auto driver = std::make_shared<platform::ScriptDriver>(std::move(script.commands), platform::write_dump);
+    window.per_frame_input = [driver](platform::Engine& e, std::vector<platform::InputEvent>& events) {
+      std::vector<platform::InputEvent> scripted;
+      if (driver->next_frame(e, scripted)) events.insert(events.end(), scripted.begin(), scripted.end());
+    };
+    int code = platform::sdl::run_window(engine, window);
+    if (!driver->error().empty()) {
+      std::fprintf(stderr, "aquarium: script %s\n", driver->error().c_str());
+      return 2;
+    }
+    if (code == 0 && !dump_file.empty() && !platform::write_dump(engine, dump_file)) return 1;
+    return code;
+  }
+#endif
   platform::HeadlessOptions options;
-  options.script_text = std::move(script_text);
+  options.script = std::move(script.commands);
   options.seconds = seconds;
   options.dump_file = dump_file;
   return platform::run_headless(engine, options);

@@ -11,12 +11,7 @@ namespace platform {
 
 int run_headless(Engine& engine, const HeadlessOptions& options) {
   constexpr double kFrame = 1.0 / 60.0;
-  ParsedScript script = parse_script(options.script_text);
-  if (!script.ok()) {
-    std::fprintf(stderr, "aquarium: script %s\n", script.error.c_str());
-    return 2;
-  }
-  ScriptDriver driver(std::move(script.commands), write_dump);
+  ScriptDriver driver(options.script, write_dump);
   std::vector<InputEvent> events;
   while (driver.next_frame(engine, events)) engine.step(kFrame, events);
   if (!driver.error().empty()) {
