@@ -28,7 +28,7 @@ AnimatorController& AnimatorController::add_trigger(std::string name) {
 
 AnimatorController& AnimatorController::add_state(std::string name, AnimationClip clip, float speed) {
   auto shared = std::make_shared<const AnimationClip>(std::move(clip));
-  if (auto* s = const_cast<AnimatorState*>(find_state(name))) {
+  if (auto* s = state_named(name)) {
     s->clip = std::move(shared);
     s->speed = speed;
     return *this;
@@ -43,7 +43,7 @@ AnimatorController& AnimatorController::set_default_state(std::string name) {
 }
 
 AnimatorController& AnimatorController::add_transition(std::string_view from, AnimatorTransition transition) {
-  auto* s = const_cast<AnimatorState*>(find_state(from));
+  auto* s = state_named(from);
   if (!s) {
     Log::error("animator controller \"" + name_ + "\": no state \"" + std::string(from) + "\" for a transition");
     return *this;
@@ -65,6 +65,12 @@ const AnimatorState* AnimatorController::default_state() const {
 
 const AnimatorState* AnimatorController::find_state(std::string_view name) const {
   for (const AnimatorState& s : states_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+AnimatorState* AnimatorController::state_named(std::string_view name) {
+  for (AnimatorState& s : states_)
     if (s.name == name) return &s;
   return nullptr;
 }

@@ -83,6 +83,7 @@ class AnimatorController {
 
  private:
   AnimatorController& add_parameter(std::string name, AnimatorParameterType type, double value);
+  AnimatorState* state_named(std::string_view name);
 
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
