@@ -1,3 +1,4 @@
+#include "platform/animator_system.hpp"
 #include "platform/audio_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/event_system.hpp"
@@ -8,6 +9,7 @@ namespace platform {
 
 // The engine's systems, in the order the frame loop calls them.
 void install_default_systems(Engine& engine) {
+  engine.add_system<AnimatorSystem>();
   engine.add_system<TweenSystem>();
   engine.add_system<EventSystem>(engine);
   engine.add_system<ParticleDriver>();
