@@ -11,6 +11,7 @@
 #include "platform/circle_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/physics_system.hpp"
+#include "platform/scene_manager.hpp"
 
 namespace platform {
 namespace {
@@ -183,6 +184,21 @@ TEST(TriggerContacts, DestroyingBothSidesTellsNobody) {
   w.take();
   w.engine.destroy(&a);
   w.engine.destroy(&b);
+  frames(w.engine, 2);
+  EXPECT_TRUE(w.take().empty());
+}
+
+TEST(TriggerContacts, SceneLoadEndsContactsWithPersistentObjects) {
+  World w;
+  SceneManager::register_builder("PhysicsEmptyScene", [](Engine&) {});
+  GameObject& keeper = w.add("Keeper", {0, 0}, true);
+  w.engine.dont_destroy_on_load(keeper);
+  w.add("Local", {0, 0}, false);
+  frames(w.engine, 2);
+  w.take();
+  SceneManager::load_scene("PhysicsEmptyScene");  // at the end of the frame, after its step
+  frames(w.engine, 1);
+  EXPECT_EQ(w.take(), (Log{"Keeper stay Local", "Local stay Keeper", "Keeper exit Local"}));
   frames(w.engine, 2);
   EXPECT_TRUE(w.take().empty());
 }
