@@ -3,12 +3,14 @@
 #include "platform/engine.hpp"
 #include "platform/event_system.hpp"
 #include "platform/particle_driver.hpp"
+#include "platform/physics_system.hpp"
 #include "platform/tween_system.hpp"
 
 namespace platform {
 
 // The engine's systems, in the order the frame loop calls them.
 void install_default_systems(Engine& engine) {
+  engine.add_system<PhysicsSystem>();
   engine.add_system<AnimatorSystem>();
   engine.add_system<TweenSystem>();
   engine.add_system<EventSystem>(engine);
