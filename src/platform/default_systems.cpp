@@ -4,6 +4,7 @@
 #include "platform/event_system.hpp"
 #include "platform/particle_driver.hpp"
 #include "platform/physics_system.hpp"
+#include "platform/services.hpp"
 #include "platform/tween_system.hpp"
 
 namespace platform {
@@ -16,6 +17,7 @@ void install_default_systems(Engine& engine) {
   engine.add_system<EventSystem>(engine);
   engine.add_system<ParticleDriver>();
   engine.add_system<AudioSystem>();
+  engine.add_system<Services>(engine);
 }
 
 }  // namespace platform
