@@ -345,6 +345,16 @@ void Engine::post(std::function<void()> fn, std::optional<Ref<Object>> owner) {
   posted_.push_back({std::move(fn), std::move(owner)});
 }
 
+namespace {
+// Gone, or marked for destruction: an answer must not reach it any more.
+bool owner_leaving(Object* owner) {
+  if (!owner) return true;
+  if (auto* go = dynamic_cast<GameObject*>(owner)) return go->destroying();
+  if (auto* c = dynamic_cast<Component*>(owner)) return c->game_object().destroying();
+  return false;
+}
+}  // namespace
+
 void Engine::run_posted() {
   std::vector<Posted> batch;
   {
@@ -352,7 +362,7 @@ void Engine::run_posted() {
     batch.swap(posted_);
   }
   for (auto& p : batch) {
-    if (p.owner && !p.owner->alive()) continue;
+    if (p.owner && owner_leaving(p.owner->get())) continue;
     p.fn();
   }
 }

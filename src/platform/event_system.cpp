@@ -9,6 +9,7 @@
 #include "platform/input_field.hpp"
 #include "platform/scroll_rect.hpp"
 #include "platform/selectable.hpp"
+#include "platform/service_overlay.hpp"
 
 namespace platform {
 namespace {
@@ -19,6 +20,14 @@ T* nearest(GameObject* go) {
   for (; go; go = go->parent())
     for (T* t : go->get_components<T>())
       if (t->is_active_and_enabled()) return t;
+  return nullptr;
+}
+
+// The outside services' overlays (a placeholder ad, the sandbox store) lie above every canvas and
+// swallow every press they cover.
+GameObject* overlay_at(const Engine& engine, Vec2 screen) {
+  for (ServiceOverlay* o : engine.find_objects_of_type<ServiceOverlay>())
+    if (o->enabled && o->covers(screen)) return &o->game_object();
   return nullptr;
 }
 
@@ -48,6 +57,7 @@ std::vector<GameObject*> EventSystem::raycast_all(Vec2 screen) {
   std::vector<GameObject*> out;
   Engine* e = Engine::current_or_null();
   if (!e) return out;
+  if (GameObject* overlay = overlay_at(*e, screen)) return {overlay};
   for (Graphic* g : raycast_graphics(*e, screen)) {
     GameObject* go = &g->game_object();
     if (std::find(out.begin(), out.end(), go) == out.end()) out.push_back(go);
@@ -60,6 +70,7 @@ bool EventSystem::is_pointer_over_ui() { return pointer_over_object() != nullptr
 GameObject* EventSystem::pointer_over_object() {
   Engine* e = Engine::current_or_null();
   if (!e) return nullptr;
+  if (GameObject* overlay = overlay_at(*e, e->input().pointer_position())) return overlay;
   auto hits = raycast_graphics(*e, e->input().pointer_position());
   return hits.empty() ? nullptr : &hits.front()->game_object();
 }
@@ -78,7 +89,7 @@ Selectable* EventSystem::handler_at(Vec2 pos) const {
 }
 
 void EventSystem::begin_press(Vec2 pos) {
-  auto hits = raycast_graphics(engine_, pos);
+  auto hits = overlay_at(engine_, pos) ? std::vector<Graphic*>{} : raycast_graphics(engine_, pos);
   GameObject* top = hits.empty() ? nullptr : &hits.front()->game_object();
   Selectable* target = nearest<Selectable>(top);
   if (InputField* f = focused_.get(); f && f != target) f->end_edit();

@@ -213,3 +213,13 @@ TEST(Scenes, LoadIsDeferredAliasedAndKeepsPersistentObjects) {
   engine.step(1.0 / 60);
   EXPECT_EQ(engine.scene_name(), "TestSceneB");
 }
+
+TEST_F(EngineTest, PostedCallbacksSkipAnOwnerMarkedForDestruction) {
+  GameObject& a = engine.create_object("A");
+  auto& comp = a.add_component<Probe>(log);
+  int ran = 0;
+  engine.post([&] { ++ran; }, Ref<Object>(&comp));
+  engine.destroy(&a);  // between frames: still there when the next frame starts
+  frames(1);
+  EXPECT_EQ(ran, 0);
+}

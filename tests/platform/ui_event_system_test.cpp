@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/button.hpp"
+#include "platform/service_overlay.hpp"
 #include "ui_test_scene.hpp"
 
 namespace {
@@ -144,3 +145,20 @@ TEST(UiEventSystemTest, HigherSortedCanvasWinsOverHierarchy) {
 }
 
 }  // namespace
+
+TEST(UiEventSystemTest, ServiceOverlaySwallowsPressesAboveEveryCanvas) {
+  Clicks c;
+  auto& go = c.s.engine.create_object("Overlay");
+  go.set_tag("Button");
+  auto& overlay = go.add_component<ServiceOverlay>();
+  ServiceOverlay::Element backdrop;
+  backdrop.full_screen = true;
+  overlay.add(backdrop);
+  c.s.tap(UiScene::screen({-40, 0}));
+  EXPECT_EQ(c.a_clicks, 0);
+  EXPECT_EQ(EventSystem::pointer_over_object(), &go);
+  EXPECT_TRUE(EventSystem::is_pointer_over_tag("Button"));
+  go.set_active(false);
+  c.s.tap(UiScene::screen({-40, 0}));
+  EXPECT_EQ(c.a_clicks, 1);
+}
