@@ -14,6 +14,8 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/services.hpp"
+#include "platform/settings.hpp"
 #include "platform/sqlite_pref_store.hpp"
 #if defined(AQ_HAVE_SDL)
 #include "platform/sdl/sdl_app.hpp"
@@ -41,7 +43,7 @@ bool read_file(const std::string& path, std::string& out) {
 int main(int argc, char** argv) {
   CLI::App app{"Aquarium: keep fish, feed them, fight off aliens."};
   bool headless = false, fullscreen = false;
-  std::string scene = "MainScene", script_file, dump_file, screen = "1280x720", data_dir, screenshot;
+  std::string scene = "MainScene", script_file, dump_file, screen = "1280x720", data_dir, screenshot, settings_file;
   double seconds = 0;
   std::uint64_t seed = 1;
   app.add_flag("--headless", headless, "Run without a window");
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   app.add_option("--dump", dump_file, "Write a JSON dump of the game at the end");
   app.add_option("--screenshot", screenshot, "Save a PNG of the last frame (window)");
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
+  app.add_option("--settings", settings_file, "Settings file (default: settings.json in the data folder)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -99,6 +102,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data_dir, ec);
   }
   engine.set_prefs(std::make_shared<platform::SqlitePrefStore>(data_dir + "/prefs.sqlite"));
+  if (settings_file.empty()) settings_file = data_dir + "/" + std::string(platform::Settings::file_name);
+  platform::Settings settings = platform::Settings::load_or_create(settings_file);
+  // The window gets the offline stand-ins of the ad and purchase services and the real probe;
+  // headless runs keep the scripted doubles (ads fill, purchases succeed, the probe connects), so
+  // that a scripted run repeats exactly.
+  if (headless)
+    platform::Services::of(engine).set_settings(std::move(settings));
+  else
+    platform::Services::of(engine).use_desktop(std::move(settings));
   engine.load_scene_now(scene);
 
 #if defined(AQ_HAVE_SDL)
