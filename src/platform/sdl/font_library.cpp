@@ -18,7 +18,7 @@ bool readable_file(const std::string& path) {
 
 }  // namespace
 
-FontLibrary::Lookup FontLibrary::locate(const std::string& setting) {
+FontLibrary::Lookup FontLibrary::locate(const std::string& setting, const std::string& default_path) {
   Lookup out;
   if (!setting.empty()) {
     if (!readable_file(setting)) {
@@ -28,13 +28,13 @@ FontLibrary::Lookup FontLibrary::locate(const std::string& setting) {
     out.regular = setting;
     return out;
   }
-  if (!readable_file(kDefaultPath)) {
-    out.error = std::string("DejaVu Sans not found at ") + kDefaultPath +
+  if (!readable_file(default_path)) {
+    out.error = "DejaVu Sans not found at " + default_path +
                 ": install the package fonts-dejavu-core or set the font path";
     return out;
   }
-  out.regular = kDefaultPath;
-  std::string bold = (std::filesystem::path(kDefaultPath).parent_path() / "DejaVuSans-Bold.ttf").string();
+  out.regular = default_path;
+  std::string bold = (std::filesystem::path(default_path).parent_path() / "DejaVuSans-Bold.ttf").string();
   if (readable_file(bold)) out.bold = bold;
   return out;
 }

@@ -19,8 +19,8 @@ class FontLibrary {
     std::string error;    // why no face was found; empty when one was
     bool ok() const { return error.empty(); }
   };
-  // A non-empty setting must name a readable file; otherwise the Debian path is tried.
-  static Lookup locate(const std::string& setting);
+  // A non-empty setting must name a readable file; otherwise the default path is tried.
+  static Lookup locate(const std::string& setting, const std::string& default_path = kDefaultPath);
 
   // Opens nothing yet: faces are opened per size on first use.
   explicit FontLibrary(Lookup files);

@@ -183,8 +183,8 @@ std::shared_ptr<const Sprite> TestCard::fish_sprite() {
                                body.fill_bottom = Color::rgb(255, 230, 120);
                                return body;
                              }(),
-                             polygon({{-0.02f, -0.05f}, {0.1f, -0.3f}, {0.16f, -0.08f}}, Color::rgb(245, 150, 50), kInk,
-                                     0.025f),
+                             polygon({{0.08f, -0.06f}, {-0.16f, -0.24f}, {-0.1f, -0.04f}}, Color::rgb(245, 150, 50),
+                                     kInk, 0.025f),
                              ellipse({0.26f, 0.1f}, {0.17f, 0.28f}, Color::white(), kInk, 0.025f),
                              ellipse({0.29f, 0.09f}, {0.08f, 0.13f}, Color::black()),
                              line({{0.37f, -0.14f}, {0.43f, -0.1f}}, kInk, 0.03f),
