@@ -69,6 +69,13 @@ void sync_sizes(SDL_Window* window, SDL_Renderer* renderer, EventTranslator& inp
 
 }  // namespace
 
+bool has_display(const char* current_driver, const char* requested_driver) {
+  if (!current_driver) return false;
+  std::string current = current_driver;
+  if (current != "offscreen" && current != "dummy") return true;
+  return requested_driver && SDL_strcasecmp(requested_driver, current_driver) == 0;
+}
+
 int run_window(Engine& engine, const WindowOptions& options) {
   FontLibrary::Lookup font_files = FontLibrary::locate(options.font_path);
   if (!font_files.ok()) {
@@ -79,6 +86,10 @@ int run_window(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SdlSession session;
   if (!session.ok) return no_display("SDL video");
+  if (!has_display(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    Log::error("aquarium: no display to open a window on. Without a display, run the game with --headless.");
+    return 1;
+  }
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

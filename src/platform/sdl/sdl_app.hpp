@@ -26,4 +26,8 @@ struct WindowOptions {
 // opened (the message names --headless), the font is missing or the screenshot cannot be saved.
 int run_window(Engine& engine, const WindowOptions& options);
 
+// Without a display SDL falls back to drivers that draw nowhere; those count as a display only
+// when asked for by name (SDL_VIDEODRIVER), as the tests do.
+bool has_display(const char* current_driver, const char* requested_driver);
+
 }  // namespace platform::sdl

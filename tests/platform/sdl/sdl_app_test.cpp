@@ -112,6 +112,21 @@ TEST(RunWindow, NoDisplayExitsWithOneAndPointsToHeadless) {
   EXPECT_EQ(engine.time().frame, 0u);
 }
 
+TEST(RunWindow, DriversThatDrawNowhereAreNoDisplayUnlessAskedFor) {
+  struct Case {
+    const char* current;
+    const char* requested;
+    bool display;
+  } cases[] = {
+      {"x11", nullptr, true},       {"wayland", "x11", true},      {"offscreen", nullptr, false},
+      {"dummy", nullptr, false},    {"offscreen", "x11", false},   {"dummy", "dummy", true},
+      {"offscreen", "OFFSCREEN", true}, {nullptr, nullptr, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(has_display(c.current, c.requested), c.display)
+        << (c.current ? c.current : "-") << " " << (c.requested ? c.requested : "-");
+}
+
 TEST(RunWindow, MissingFontIsAClearError) {
   EnvVar video("SDL_VIDEODRIVER", "dummy");
   LogCapture log;
