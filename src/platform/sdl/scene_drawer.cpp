@@ -252,8 +252,9 @@ void SceneDrawer::draw_rect(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int pixel_size, bool bold) {
-  std::string key = std::to_string(pixel_size) + (bold ? "b:" : ":") + text;
+SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int pixel_size, bool bold,
+                                                  DrawItem::Align align) {
+  std::string key = std::to_string(pixel_size) + (bold ? "b" : "") + std::to_string(int(align)) + ":" + text;
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
@@ -261,6 +262,10 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int p
   }
   TTF_Font* font = fonts_.font(pixel_size, bold);
   if (!font) return nullptr;
+  // Lines of a several-line text line up as the item asks.
+  TTF_SetFontWrappedAlign(font, align == DrawItem::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == DrawItem::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
   // White glyphs, tinted per item by the colour mod.
   SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
   if (!s) {
@@ -280,7 +285,7 @@ void SceneDrawer::draw_text(const DrawItem& item) {
   if (item.text.empty()) return;
   int px = FontLibrary::clamp_size(int(std::lround(item.font_size * ppu_)));
   if (item.font_size * ppu_ < 1) return;
-  TextEntry* entry = text_texture(item.text, px, item.bold);
+  TextEntry* entry = text_texture(item.text, px, item.bold, item.align);
   if (!entry) return;
   float box_w = item.size.x * ppu_, box_h = item.size.y * ppu_;
   Vec2 p = to_target(item.position);

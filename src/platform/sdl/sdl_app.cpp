@@ -64,6 +64,8 @@ void sync_sizes(SDL_Window* window, SDL_Renderer* renderer, EventTranslator& inp
     ph = wh;
   }
   input.set_sizes(ww, wh, pw, ph);
+  // A size change made while the window was being made never reached the renderer.
+  SDL_RenderSetViewport(renderer, nullptr);
   if (engine.screen().width != pw || engine.screen().height != ph) engine.screen().resize(pw, ph);
 }
 
@@ -93,8 +95,14 @@ int run_window(Engine& engine, const WindowOptions& options) {
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowPtr window(SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.width), std::max(1, options.height), flags));
+  int width = std::max(1, options.width), height = std::max(1, options.height);
+  // Made at the screen's size, some GL drivers would keep the first size's buffers.
+  SDL_DisplayMode desktop;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  WindowPtr window(SDL_CreateWindow("Aquarium", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window) return no_display("window");
   RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));

@@ -103,6 +103,24 @@ TEST(RunWindow, FinishedStopsTheRun) {
   EXPECT_EQ(engine.time().frame, 3u);
 }
 
+TEST(RunWindow, AResizedWindowResizesTheScreenAndSafeArea) {
+  EnvVar video("SDL_VIDEODRIVER", "dummy");
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  Engine engine;
+  WindowOptions options;
+  options.seconds = 0.2;
+  int frame = 0;
+  options.per_frame_input = [&](Engine&, std::vector<InputEvent>&) {
+    if (++frame != 3) return;
+    for (Uint32 id = 1; id < 64; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) SDL_SetWindowSize(w, 800, 600);
+  };
+  EXPECT_EQ(run_window(engine, options), 0);
+  EXPECT_EQ(engine.screen().width, 800);
+  EXPECT_EQ(engine.screen().height, 600);
+  EXPECT_EQ(engine.screen().safe_area, (Rect{0, 0, 800, 600}));
+}
+
 TEST(RunWindow, NoDisplayExitsWithOneAndPointsToHeadless) {
   EnvVar video("SDL_VIDEODRIVER", "no-such-driver");
   LogCapture log;
