@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,10 +26,7 @@ constexpr int kMaxStepsPerFrame = 5;  // after a stall the game slows down inste
 struct SdlSession {
   bool ok;
   SdlSession() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlSession() {
-    IMG_Quit();
-    SDL_Quit();
-  }
+  ~SdlSession() { SDL_Quit(); }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 };
