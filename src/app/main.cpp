@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
   app.add_option("--dump", dump_file, "Write a JSON dump of the game at the end");
   app.add_option("--screenshot", screenshot, "Save a PNG of the last frame (window)");
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
+  std::string font_file;
+  app.add_option("--font", font_file, "Font file to use instead of DejaVu Sans");
   app.add_option("--settings", settings_file, "Settings file (default: settings.json in the data folder)");
   try {
     app.parse(argc, argv);
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
     window.fullscreen = fullscreen;
     window.screenshot_path = screenshot;
     window.seconds = seconds;
+    window.font_path = font_file;
     auto driver = std::make_shared<platform::ScriptDriver>(std::move(script.commands), platform::write_dump);
     window.per_frame_input = [driver](platform::Engine& e, std::vector<platform::InputEvent>& events) {
       std::vector<platform::InputEvent> scripted;

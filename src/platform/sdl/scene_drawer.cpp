@@ -1,0 +1,316 @@
+#include "platform/sdl/scene_drawer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/font_library.hpp"
+
+namespace platform::sdl {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 90;   // a texture not drawn for this long is freed
+constexpr std::uint64_t kEvictEvery = 30;
+constexpr Color kNoCameraClear = Color::rgb(8, 10, 18);
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+SDL_Color to_sdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+std::shared_ptr<Sprite> make_disc() {
+  auto art = std::make_shared<SpriteArt>();
+  art->shapes.push_back(ArtShape{});  // a white ellipse filling the box
+  auto s = std::make_shared<Sprite>();
+  s->name = "disc";
+  s->art = art;
+  return s;
+}
+
+// The visible part of the box for a fill amount, as (u, v) corners: a fan from the first point.
+std::vector<Vec2> fill_polygon(DrawItem::Fill method, float amount) {
+  switch (method) {
+    case DrawItem::Fill::Horizontal:
+      return {{0, 0}, {amount, 0}, {amount, 1}, {0, 1}};
+    case DrawItem::Fill::Vertical:
+      return {{0, 0}, {1, 0}, {1, amount}, {0, amount}};
+    case DrawItem::Fill::Radial: {
+      // From the bottom, clockwise; corners are added so each edge of the fan lies on one side.
+      float start = -90, end = -90 - 360 * amount;
+      std::vector<float> angles{start};
+      for (float corner : {-135.f, -225.f, -315.f, -405.f})
+        if (corner < start && corner > end) angles.push_back(corner);
+      angles.push_back(end);
+      std::vector<Vec2> out{{0.5f, 0.5f}};
+      for (float a : angles) {
+        float r = a * mathf::deg2rad;
+        Vec2 d{std::cos(r), std::sin(r)};
+        float m = std::max(std::fabs(d.x), std::fabs(d.y));
+        out.push_back(Vec2{0.5f, 0.5f} + d * (0.5f / m));
+      }
+      return out;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::size_t SceneDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.sprite);
+  for (int v : {k.w, k.h, k.hue}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), rasterizer_(&fonts), disc_(make_disc()) {}
+
+SceneDrawer::~SceneDrawer() = default;
+
+int SceneDrawer::size_step(float pixels) {
+  if (!(pixels > 16)) return std::max(1, int(std::ceil(std::max(pixels, 0.f))));
+  float k = std::ceil(8 * std::log2(pixels / 16) - 1e-4f);
+  int side = int(std::ceil(16 * std::exp2(k / 8)));
+  return std::min(4096, std::max(side, int(std::ceil(pixels))));
+}
+
+int SceneDrawer::hue_step(float turns) {
+  float f = turns - std::floor(turns);
+  return int(std::lround(f * kHueSteps)) % kHueSteps;
+}
+
+void SceneDrawer::draw(const Engine& engine, const std::vector<DrawItem>& items) {
+  ++frame_;
+  const ScreenState& screen = engine.screen();
+  target_h_ = screen.height;
+  camera_ = engine.main_camera();
+  Color bg = camera_ ? camera_->background : kNoCameraClear;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  if (camera_) {
+    ppu_ = camera_->pixels_per_unit();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : items) draw_item(item);
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+  }
+  if (frame_ % kEvictEvery == 0) evict();
+}
+
+Vec2 SceneDrawer::to_target(Vec2 world) const {
+  Vec2 s = camera_->world_to_screen_point(world);
+  return {s.x, float(target_h_) - s.y};
+}
+
+// A point of the item's box given as (u, v) in 0..1 from its lower left, mirrored and turned
+// about the pivot, in target coordinates.
+Vec2 SceneDrawer::box_point(const DrawItem& item, float u, float v) const {
+  float lx = (u - item.pivot.x) * item.size.x * (item.flip_x ? -1.f : 1.f);
+  float ly = (v - item.pivot.y) * item.size.y * (item.flip_y ? -1.f : 1.f);
+  float r = item.rotation * mathf::deg2rad, c = std::cos(r), s = std::sin(r);
+  return to_target(item.position + Vec2{lx * c - ly * s, lx * s + ly * c});
+}
+
+bool SceneDrawer::set_clip(const DrawItem& item) {
+  if (!item.clip) {
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    return true;
+  }
+  const Rect& c = *item.clip;
+  Vec2 lo = to_target({c.x_min(), c.y_max()}), hi = to_target({c.x_max(), c.y_min()});
+  SDL_Rect r{int(std::floor(lo.x)), int(std::floor(lo.y)), 0, 0};
+  r.w = int(std::ceil(hi.x)) - r.x;
+  r.h = int(std::ceil(hi.y)) - r.y;
+  if (r.w <= 0 || r.h <= 0) return false;
+  SDL_RenderSetClipRect(renderer_, &r);
+  clipped_ = true;
+  return true;
+}
+
+void SceneDrawer::draw_item(const DrawItem& raw) {
+  if (raw.color.a <= 0) return;
+  DrawItem item = raw;
+  // A negative scale mirrors.
+  if (item.size.x < 0) { item.size.x = -item.size.x; item.flip_x = !item.flip_x; }
+  if (item.size.y < 0) { item.size.y = -item.size.y; item.flip_y = !item.flip_y; }
+  if (!set_clip(item)) return;
+  switch (item.kind) {
+    case DrawItem::Kind::Sprite:
+      // A picture-less image draws as its colour, as an empty UI image does.
+      if (item.sprite && item.sprite->art) draw_sprite(item, item.sprite);
+      else draw_rect(item);
+      break;
+    case DrawItem::Kind::Circle:
+      draw_sprite(item, disc_);
+      break;
+    case DrawItem::Kind::Rect:
+      draw_rect(item);
+      break;
+    case DrawItem::Kind::Text:
+      draw_text(item);
+      break;
+  }
+}
+
+SceneDrawer::SpriteEntry* SceneDrawer::sprite_texture(const SpritePtr& sprite, int w, int h, int hue) {
+  SpriteKey key{sprite.get(), w, h, hue};
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  SurfacePtr surface;
+  if (hue == 0) {
+    surface = rasterizer_.rasterize(*sprite->art, w, h);
+  } else {
+    SpriteEntry* base = sprite_texture(sprite, w, h, 0);
+    if (!base || !base->surface) return nullptr;
+    surface.reset(SDL_DuplicateSurface(base->surface.get()));
+    ArtRasterizer::shift_hue(surface.get(), float(hue) / kHueSteps);
+  }
+  if (!surface) return nullptr;
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  SpriteEntry entry{sprite, std::move(tex), hue == 0 ? std::move(surface) : nullptr, frame_};
+  return &sprites_.insert_or_assign(key, std::move(entry)).first->second;
+}
+
+void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
+  if (item.fill_amount <= 0) return;
+  float wpx = item.size.x * ppu_, hpx = item.size.y * ppu_;
+  if (wpx < 0.5f || hpx < 0.5f) return;
+  // Steady sizes get exact textures; changing ones share stepped sizes.
+  int ew = std::max(1, int(std::lround(wpx))), eh = std::max(1, int(std::lround(hpx)));
+  auto [wit, fresh] = wanted_.try_emplace(sprite.get(), Wanted{ew, eh, frame_});
+  bool steady = fresh || (wit->second.w == ew && wit->second.h == eh);
+  wit->second = {ew, eh, frame_};
+  int tw = steady ? ew : size_step(wpx), th = steady ? eh : size_step(hpx);
+  SpriteEntry* entry = sprite_texture(sprite, std::min(tw, 4096), std::min(th, 4096), hue_step(item.hue_shift));
+  if (!entry) return;
+  SDL_Texture* tex = entry->texture.get();
+
+  if (item.fill_amount >= 1) {
+    SDL_SetTextureColorMod(tex, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+    SDL_SetTextureAlphaMod(tex, byte(item.color.a));
+    float pvx = item.flip_x ? 1 - item.pivot.x : item.pivot.x;
+    float pvy = item.flip_y ? 1 - item.pivot.y : item.pivot.y;
+    Vec2 p = to_target(item.position);
+    SDL_FRect dst{p.x - pvx * wpx, p.y - (1 - pvy) * hpx, wpx, hpx};
+    int flip = (item.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (item.flip_y ? SDL_FLIP_VERTICAL : 0);
+    if (item.rotation == 0 && flip == 0) {
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    } else {
+      SDL_FPoint center{pvx * wpx, (1 - pvy) * hpx};
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), &center, SDL_RendererFlip(flip));
+    }
+    return;
+  }
+  // A partly filled image: the visible part as a textured fan.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  std::vector<Vec2> poly = fill_polygon(item.fill_method, std::clamp(item.fill_amount, 0.f, 1.f));
+  SDL_Color col = to_sdl(item.color);
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(poly.size());
+  for (Vec2 uv : poly) {
+    Vec2 p = box_point(item, uv.x, uv.y);
+    verts.push_back({{p.x, p.y}, col, {uv.x, 1 - uv.y}});
+  }
+  std::vector<int> idx;
+  for (std::size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+  SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void SceneDrawer::draw_rect(const DrawItem& item) {
+  float amount = std::clamp(item.fill_amount, 0.f, 1.f);
+  if (amount <= 0) return;
+  SDL_Color col = to_sdl(item.color);
+  if (item.rotation == 0 && amount >= 1) {
+    Vec2 a = box_point(item, 0, 1), b = box_point(item, 1, 0);
+    SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  std::vector<Vec2> poly = fill_polygon(item.fill_method, amount);
+  std::vector<SDL_Vertex> verts;
+  for (Vec2 uv : poly) {
+    Vec2 p = box_point(item, uv.x, uv.y);
+    verts.push_back({{p.x, p.y}, col, {0, 0}});
+  }
+  std::vector<int> idx;
+  for (std::size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int pixel_size, bool bold,
+                                                  DrawItem::Align align) {
+  std::string key = std::to_string(pixel_size) + (bold ? "b" : "") + std::to_string(int(align)) + ":" + text;
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = fonts_.font(pixel_size, bold);
+  if (!font) return nullptr;
+  // Lines of a several-line text line up as the item asks.
+  TTF_SetFontWrappedAlign(font, align == DrawItem::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == DrawItem::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+  // White glyphs, tinted per item by the colour mod.
+  SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+  if (!s) {
+    if (!warned_text_) Log::warn(std::string("cannot render a text: ") + TTF_GetError());
+    warned_text_ = true;
+    return nullptr;
+  }
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  TextEntry entry{std::move(tex), s->w, s->h, frame_};
+  return &texts_.insert_or_assign(std::move(key), std::move(entry)).first->second;
+}
+
+void SceneDrawer::draw_text(const DrawItem& item) {
+  if (item.text.empty()) return;
+  int px = FontLibrary::clamp_size(int(std::lround(item.font_size * ppu_)));
+  if (item.font_size * ppu_ < 1) return;
+  TextEntry* entry = text_texture(item.text, px, item.bold, item.align);
+  if (!entry) return;
+  float box_w = item.size.x * ppu_, box_h = item.size.y * ppu_;
+  Vec2 p = to_target(item.position);
+  float left = p.x - item.pivot.x * box_w, top = p.y - (1 - item.pivot.y) * box_h;
+  float tw = float(entry->w), th = float(entry->h);
+  float x = left;
+  if (item.align == DrawItem::Align::Center) x += (box_w - tw) / 2;
+  else if (item.align == DrawItem::Align::Right) x += box_w - tw;
+  SDL_FRect dst{x, top + (box_h - th) / 2, tw, th};
+  SDL_Texture* tex = entry->texture.get();
+  SDL_SetTextureColorMod(tex, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+  SDL_SetTextureAlphaMod(tex, byte(item.color.a));
+  if (item.rotation == 0) {
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  } else {
+    SDL_FPoint center{p.x - dst.x, p.y - dst.y};
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), &center, SDL_FLIP_NONE);
+  }
+}
+
+void SceneDrawer::evict() {
+  auto old = [&](std::uint64_t used) { return frame_ - used > kKeepFrames; };
+  std::erase_if(sprites_, [&](const auto& kv) { return old(kv.second.used); });
+  std::erase_if(texts_, [&](const auto& kv) { return old(kv.second.used); });
+  std::erase_if(wanted_, [&](const auto& kv) { return old(kv.second.frame); });
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,97 @@
+#pragma once
+// Draws a frame's draw list through the main camera with an SDL renderer.
+//
+// Sprite art is rasterised once per sprite, pixel size and hue into a texture. A sprite drawn at
+// the same size as last time gets a texture of exactly that size (a plain copy, crisp); one whose
+// size is changing (a scale tween) uses textures in steps of an eighth of an octave, scaled by the
+// renderer, so an animation does not rasterise every frame. The hue parameter turns the hue of
+// the rasterised pixels (HSV), in steps of 1/120 of a turn, each step a cached variant. Textures
+// not drawn for a while are freed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw_item.hpp"
+#include "platform/sdl/art_rasterizer.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform {
+class Engine;
+class Camera;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class FontLibrary;
+
+class SceneDrawer {
+ public:
+  SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+  // Clears to the main camera's background and draws the items; with no camera, only a dark
+  // clear. The engine's screen size is the target's size.
+  void draw(const Engine& engine, const std::vector<DrawItem>& items);
+
+  std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+  // The texture side used for a drawn side that is changing: never smaller than asked.
+  static int size_step(float pixels);
+  static int hue_step(float turns);
+  static constexpr int kHueSteps = 120;
+
+ private:
+  struct SpriteKey {
+    const Sprite* sprite;
+    int w, h, hue;
+    bool operator==(const SpriteKey&) const = default;
+  };
+  struct SpriteKeyHash {
+    std::size_t operator()(const SpriteKey& k) const;
+  };
+  struct SpriteEntry {
+    SpritePtr keep;  // holds the sprite so its address is not reused while cached
+    TexturePtr texture;
+    SurfacePtr surface;  // kept for the unturned variant, the source of hue variants
+    std::uint64_t used = 0;
+  };
+  struct TextEntry {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    std::uint64_t used = 0;
+  };
+  struct Wanted {
+    int w = 0, h = 0;
+    std::uint64_t frame = 0;
+  };
+
+  void draw_item(const DrawItem& item);
+  void draw_sprite(const DrawItem& item, const SpritePtr& sprite);
+  void draw_rect(const DrawItem& item);
+  void draw_text(const DrawItem& item);
+  SpriteEntry* sprite_texture(const SpritePtr& sprite, int w, int h, int hue);
+  TextEntry* text_texture(const std::string& text, int pixel_size, bool bold, DrawItem::Align align);
+  bool set_clip(const DrawItem& item);
+  Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
+  Vec2 box_point(const DrawItem& item, float u, float v) const;
+  void evict();
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  ArtRasterizer rasterizer_;
+  const Camera* camera_ = nullptr;
+  int target_h_ = 0;
+  float ppu_ = 100;
+  bool clipped_ = false;
+  std::uint64_t frame_ = 0;
+  std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
+  std::unordered_map<std::string, TextEntry> texts_;
+  std::unordered_map<const Sprite*, Wanted> wanted_;
+  SpritePtr disc_;
+  bool warned_text_ = false;
+};
+
+}  // namespace platform::sdl
