@@ -103,12 +103,6 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   return am;
 }
 
-void AssetCatalogue::install() {
-  // Once: a second install would throw away the loaded clips and make them all again.
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  AssetManager::SetLoader(&AssetCatalogue::build);
-}
+void AssetCatalogue::install() { AssetManager::SetLoader(&AssetCatalogue::build); }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/sound_recipes.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -116,16 +117,28 @@ const Tune& tune(MusicType type) {
 
 }  // namespace
 
+// Clips are made once per run and shared: they are read-only, and making them is the slow part
+// of loading the catalogue.
 platform::AudioClipPtr SoundRecipes::sound(SoundType type) {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kSoundTypeCount) return nullptr;
-  return AudioSynth::clip(std::string(SoundTypeName(type)), make_sound(kRecipes[i], i));
+  static std::array<platform::AudioClipPtr, kSoundTypeCount> made;
+  auto& clip = made[std::size_t(i)];
+  if (!clip) clip = AudioSynth::clip(std::string(SoundTypeName(type)), make_sound(kRecipes[i], i));
+  return clip;
 }
 
 platform::AudioClipPtr SoundRecipes::music(MusicType type) {
-  const Tune& t = tune(type);
-  auto samples = AudioSynth::melody(t.notes, t.bpm, t.wave, {0.02f, 0.1f, 0.6f, 0.1f}, 0.3f);
-  return AudioSynth::clip(std::string(MusicTypeName(type)), std::move(samples), true);
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= kMusicTypeCount) return nullptr;
+  static std::array<platform::AudioClipPtr, kMusicTypeCount> made;
+  auto& clip = made[std::size_t(i)];
+  if (!clip) {
+    const Tune& t = tune(type);
+    auto samples = AudioSynth::melody(t.notes, t.bpm, t.wave, {0.02f, 0.1f, 0.6f, 0.1f}, 0.3f);
+    clip = AudioSynth::clip(std::string(MusicTypeName(type)), std::move(samples), true);
+  }
+  return clip;
 }
 
 }  // namespace content
