@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/asset_catalogue.hpp"
 #include "platform/button.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas.hpp"
@@ -86,6 +87,9 @@ void build_main_scene(Engine& engine) {
 
 }  // namespace
 
-void register_scenes() { SceneManager::register_builder("MainScene", build_main_scene); }
+void register_scenes() {
+  AssetCatalogue::install();
+  SceneManager::register_builder("MainScene", build_main_scene);
+}
 
 }  // namespace content
