@@ -2,6 +2,7 @@
 #include "platform/engine.hpp"
 #include "platform/event_system.hpp"
 #include "platform/particle_driver.hpp"
+#include "platform/physics_system.hpp"
 #include "platform/tween_system.hpp"
 
 namespace platform {
@@ -12,6 +13,7 @@ void install_default_systems(Engine& engine) {
   engine.add_system<EventSystem>(engine);
   engine.add_system<ParticleDriver>();
   engine.add_system<AudioSystem>();
+  engine.add_system<PhysicsSystem>();
 }
 
 }  // namespace platform
