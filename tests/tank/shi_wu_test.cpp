@@ -63,12 +63,12 @@ TEST_F(Pellet, EdibleAfterItsDelayNotBefore) {
 }
 
 TEST_F(Pellet, LandingBeforeTheEdibleDelayKeepsTheColliderOff) {
-  ShiWu& s = drop({0, floor_line() + 0.12f});
+  platform::Random::queue_values({0.0f});  // the shortest delay, 0.2 s: it falls inside the fade
+  ShiWu& s = drop({0, floor_line() + 0.15f});
   seconds(0.15);
   ASSERT_TRUE(s.isExpire);
-  seconds(0.05);
-  // Fading but not yet gone when the delay would have fired.
-  for (int i = 0; i < 30; ++i) {
+  ASSERT_TRUE(s.game_object().active_self());
+  while (s.game_object().active_self()) {
     frames(1);
     EXPECT_FALSE(collider_on(s));
     EXPECT_FALSE(s.isReady);
