@@ -88,7 +88,7 @@ void GameManager::on_start() { CommonStartUp(); }
 
 void GameManager::CommonStartUp() {
   platform::Engine& engine = game_object().engine();
-  availableSwimArea = seam::InitAvailableSwimArea(game_object());
+  BaseClass::on_start();
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BtnPause"))
     if (auto* b = go->get_component<platform::Button>()) b->on_click.add_listener([this] { OnBtnPauseClick(); });
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Text"))

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/button.hpp"
@@ -34,12 +35,12 @@ class ZJFish;
 enum class ZJFishType;
 enum class XNIMenuType;
 
-class GameManager : public platform::Behaviour {
+class GameManager : public BaseClass {
  public:
   using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
 
-  // The area in which taps count (the free tank right of the shop bar, below the top bar).
-  platform::Rect availableSwimArea{};
+  // Taps count strictly inside availableSwimArea (the free tank right of the shop bar, below
+  // the top bar).
 
   GameMode gameMode = GameMode::Risk;
   std::shared_ptr<GameManagerDataObject> gameManagerDataObject;

@@ -22,7 +22,7 @@ platform::BoxCollider2D* ShiWu::Collider() const { return game_object().get_comp
 platform::SpriteRenderer* ShiWu::Sprite() const { return game_object().get_component<platform::SpriteRenderer>(); }
 
 void ShiWu::on_start() {
-  availableSwimArea = seam::InitAvailableSwimArea(game_object());
+  BaseClass::on_start();
   if (auto* c = Collider()) c->set_enabled(false);
   Init();
 }

@@ -4,6 +4,7 @@
 // food list to be dropped again.
 #include <string>
 
+#include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/math.hpp"
@@ -27,11 +28,8 @@ struct ShiWuDataObject {
   }
 };
 
-class ShiWu : public platform::Behaviour {
+class ShiWu : public BaseClass {
  public:
-  // The swim rectangle of the pellet's centre (shrunk by half its sprite).
-  platform::Rect availableSwimArea{};
-
   bool isReleaseBySeaHorse = false;
   Direction spitDirection = Direction::Right;
   ShiWuType type = ShiWuType::Little;
