@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/asset_catalogue.hpp"
+#include "content/level_scene.hpp"
 #include "platform/button.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas.hpp"
@@ -90,6 +91,7 @@ void build_main_scene(Engine& engine) {
 void register_scenes() {
   AssetCatalogue::install();
   SceneManager::register_builder("MainScene", build_main_scene);
+  register_level_scenes();
 }
 
 }  // namespace content
