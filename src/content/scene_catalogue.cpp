@@ -1,6 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/level_scene.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
@@ -22,6 +23,7 @@ void build_main_scene(platform::Engine& engine) { add_main_camera(engine); }
 void register_scenes() {
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", build_main_scene);
+  register_level_scenes();
 }
 
 }  // namespace content
