@@ -1,0 +1,9 @@
+#include "foundation/records/xni_purchased_fish_data.hpp"
+
+#include "platform/random.hpp"
+
+XNiPurchasedFishData XNiPurchasedFishData::Create() {
+  XNiPurchasedFishData d;
+  d.xniFishGrowBiggerBaseNeedShiWuCnt = platform::Random::range(7, 10);
+  return d;
+}
