@@ -154,7 +154,10 @@ void BaseZJFish::ChaseFood(GameObject& food, const std::string& foodId, float dt
     preBezierPosition = point;
     targetPos = point;
   } else {
+    // Food may lie where the fish cannot go (a pellet's area is wider than a fish's); the fish
+    // heads for the nearest point it may reach instead of leaving the tank.
     targetPos = foodPos;
+    MakeSureThePosInAvailableSwimArea(targetPos);
     ctrlPointInfo.shiwuPrePos = foodPos;
   }
 }
