@@ -1,5 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
+#include "content/asset_catalogue.hpp"
+#include "content/level_scene.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene_manager.hpp"
@@ -18,6 +20,10 @@ void build_main_scene(platform::Engine& engine) { add_main_camera(engine); }
 
 }  // namespace
 
-void register_scenes() { platform::SceneManager::register_builder("MainScene", build_main_scene); }
+void register_scenes() {
+  AssetCatalogue::install();
+  platform::SceneManager::register_builder("MainScene", build_main_scene);
+  register_level_scenes();
+}
 
 }  // namespace content

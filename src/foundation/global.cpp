@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/random.hpp"
@@ -130,4 +131,8 @@ const char* Global::GetColorMatericalNameByType(ZJFishColorType type) {
       "bigSRYColorMatTessaaalyy"};
   const int i = static_cast<int>(type);
   return (i >= 0 && i < 33) ? names[i] : names[0];
+}
+
+const Material* Global::GetColorMatericalByType(ZJFishColorType type) {
+  return AssetManager::GetAssetManager().FindMaterial(GetColorMatericalNameByType(type));
 }

@@ -1,0 +1,288 @@
+#include "content/level_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "content/pickup_templates.hpp"
+#include "level/game_manager.hpp"
+#include "level/left_v_menu_bar.hpp"
+#include "level/total_money.hpp"
+#include "modes/adventure/jl_risk_game.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/button.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas.hpp"
+#include "platform/engine.hpp"
+#include "platform/image.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/text.hpp"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+
+// Layout in canvas units (one per screen pixel at 1280 x 720).
+constexpr float kShopBarWidth = 130;
+constexpr float kTopBarHeight = 80;
+constexpr float kFloorHeight = 0.35f;  // world units of sand at the bottom
+
+struct LevelScene {
+  std::string name;
+  GameMode mode;
+  LevelType level;
+};
+
+platform::RectTransform& rect(GameObject& go) {
+  if (auto* rt = go.get_component<platform::RectTransform>()) return *rt;
+  return go.add_component<platform::RectTransform>();
+}
+
+// A UI object placed against its parent: one anchor point, a pivot, an offset and a size.
+GameObject& ui(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+  GameObject& go = e.create_object(name, &parent);
+  auto& rt = rect(go);
+  rt.set_anchors(anchor, anchor);
+  rt.set_pivot(pivot);
+  rt.set_size_delta(size);
+  rt.set_anchored_position(pos);
+  return go;
+}
+
+GameObject& stretch(Engine& e, const char* name, GameObject& parent) {
+  GameObject& go = e.create_object(name, &parent);
+  auto& rt = rect(go);
+  rt.set_anchors({0, 0}, {1, 1});
+  rt.set_size_delta({0, 0});
+  rt.set_anchored_position({0, 0});
+  return go;
+}
+
+platform::Image& image(GameObject& go, Color c) {
+  auto& img = go.add_component<platform::Image>();
+  img.set_color(c);
+  return img;
+}
+
+platform::Text& label(GameObject& go, const std::string& text, float size, Color c = Color::white()) {
+  auto& t = go.add_component<platform::Text>();
+  t.set_text(text);
+  t.font_size = size;
+  t.set_color(c);
+  t.raycast_target = false;
+  return t;
+}
+
+GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
+                   Color c, const std::string& caption) {
+  GameObject& go = ui(e, name, parent, anchor, pivot, pos, size);
+  go.set_tag("Button");
+  image(go, c);
+  go.add_component<platform::Button>();
+  if (!caption.empty()) {
+    GameObject& t = stretch(e, "Caption", go);
+    label(t, caption, 22);
+  }
+  return go;
+}
+
+// A hidden overlay: the full-screen backdrop tagged "Button" swallows every press, so nothing
+// behind the overlay reaches the tank.
+GameObject& overlay(Engine& e, const char* name, GameObject& parent, const char* content) {
+  GameObject& go = stretch(e, name, parent);
+  GameObject& backdrop = stretch(e, "Backdrop", go);
+  backdrop.set_tag("Button");
+  image(backdrop, Color{0, 0, 0, 0.55f});
+  GameObject& box = ui(e, content, go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360});
+  image(box, Color::rgb(40, 90, 150));
+  go.set_active(false);
+  return go;
+}
+
+void add_tank(Engine& e) {
+  GameObject& cam = e.create_object("TremlocamCameraForShake");
+  cam.set_tag("MainCamera");
+  cam.add_component<platform::Camera>();
+
+  auto water = std::make_shared<platform::SpriteArt>();
+  platform::ArtShape sea;
+  sea.kind = platform::ArtShape::Kind::RoundedRect;
+  sea.size = {1, 1};
+  sea.fill = Color::rgb(40, 130, 190);
+  sea.gradient = true;
+  sea.fill_bottom = Color::rgb(10, 50, 100);
+  water->shapes.push_back(sea);
+  for (int i = 0; i < 5; ++i) {  // light shafts from the surface
+    platform::ArtShape ray;
+    ray.kind = platform::ArtShape::Kind::Polygon;
+    float x = -0.4f + 0.2f * static_cast<float>(i);
+    ray.points = {{x - 0.03f, 0.5f}, {x + 0.03f, 0.5f}, {x + 0.1f, -0.2f}, {x + 0.02f, -0.2f}};
+    ray.fill = Color{1, 1, 1, 0.07f};
+    water->shapes.push_back(ray);
+  }
+  auto bg = std::make_shared<platform::Sprite>();
+  bg->name = "TankBackground";
+  bg->size = {12.8f, 7.2f};
+  bg->art = water;
+  GameObject& back = e.create_object("Bg");
+  auto& bsr = back.add_component<platform::SpriteRenderer>();
+  bsr.sprite = bg;
+  bsr.sorting_layer = "Background";
+
+  auto sand = std::make_shared<platform::SpriteArt>();
+  platform::ArtShape dune;
+  dune.kind = platform::ArtShape::Kind::RoundedRect;
+  dune.size = {1, 1};
+  dune.corner_radius = 0.2f;
+  dune.fill = Color::rgb(230, 200, 140);
+  dune.gradient = true;
+  dune.fill_bottom = Color::rgb(170, 130, 80);
+  sand->shapes.push_back(dune);
+  for (int i = 0; i < 9; ++i) {  // pebbles
+    platform::ArtShape pebble;
+    pebble.kind = platform::ArtShape::Kind::Ellipse;
+    pebble.center = {-0.45f + 0.11f * static_cast<float>(i), -0.15f + 0.1f * static_cast<float>(i % 3)};
+    pebble.size = {0.012f, 0.2f};
+    pebble.fill = Color::rgb(150, 120, 90);
+    sand->shapes.push_back(pebble);
+  }
+  auto floorSprite = std::make_shared<platform::Sprite>();
+  floorSprite->name = "TankFloor";
+  floorSprite->size = {12.8f, kFloorHeight};
+  floorSprite->art = sand;
+  GameObject& ground = e.create_object("Ground");
+  ground.set_tag("Ground");
+  ground.transform().set_position({0, -3.6f + kFloorHeight / 2, 0});
+  auto& gsr = ground.add_component<platform::SpriteRenderer>();
+  gsr.sprite = floorSprite;
+  gsr.sorting_layer = "Background";
+  gsr.sorting_order = 1;
+  // Its top stands above the pellets' floor line so that a landing potion still touches it.
+  ground.add_component<platform::BoxCollider2D>(Vec2{12.8f, kFloorHeight});
+}
+
+void add_shop_bar(Engine& e, GameObject& gui) {
+  GameObject& bar = ui(e, "LeftVMenuBar", gui, {0, 1}, {0, 1}, {0, -kTopBarHeight}, {kShopBarWidth, 720 - kTopBarHeight});
+  bar.set_tag("Button");
+  image(bar, Color::rgb(25, 60, 95, 235));
+  bar.add_component<LeftVMenuBar>();
+  ui(e, "AvailableSwimTopLeftPosMark", bar, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  static const char* kButtons[] = {"BtnGMZJFish",     "BtnGMFishMom",        "BtnUpdateJiDan",    "BtnGMShiWuType",
+                                   "BtnGMShiWuCount", "BtnGMWQType",         "BtnGMXiaoSRY",      "BtnGMYaoShui",
+                                   "BtnGMFourLeggedFish", "BtnGMTwoTongsFish", "BtnGMBigHeadFish", "BtnGMBigSRY",
+                                   "BtnSJianModeJiDan"};
+  float y = -8;
+  for (const char* name : kButtons) {
+    GameObject& slot = ui(e, name, bar, {0.5f, 1}, {0.5f, 1}, {0, y}, {110, 46});
+    // Buttons start hidden; the level's unlock chain shows them.
+    GameObject& b = button(e, "Button", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {106, 34}, Color::rgb(240, 170, 40), "");
+    b.set_active(false);
+    GameObject& price = ui(e, "money", slot, {0.5f, 0}, {0.5f, 0}, {0, 0}, {106, 14});
+    label(price, "", 13);
+    price.set_active(false);
+    y -= 48;
+  }
+}
+
+void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
+  GameObject& top = e.create_object("TopBar", &gui);
+  auto& rt = rect(top);
+  rt.set_anchors({0, 1}, {1, 1});
+  rt.set_pivot({0.5f, 1});
+  rt.set_size_delta({0, kTopBarHeight});
+  rt.set_anchored_position({0, 0});
+  image(top, Color::rgb(20, 45, 75, 240));
+
+  GameObject& layout = ui(e, "TopRightUILayout", gui, {1, 1}, {1, 1}, {-10, -8}, {520, 64});
+  button(e, "BtnPause", layout, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64}, Color::rgb(250, 210, 80), "II");
+  GameObject& shells = ui(e, "BeKeTotalValue", layout, {1, 0.5f}, {1, 0.5f}, {-80, 0}, {190, 56});
+  image(shells, Color::rgb(10, 30, 55, 220));
+  GameObject& shellText = ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {-20, 0}, {120, 40});
+  label(shellText, "0", 26, Color::rgb(255, 230, 180));
+  button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-4, 0}, {44, 44}, Color::rgb(90, 200, 120), "+");
+  ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {0, 0});
+  GameObject& moneyBg = ui(e, "MoneyBg", layout, {1, 0.5f}, {1, 0.5f}, {-280, 0}, {220, 56});
+  image(moneyBg, Color::rgb(10, 30, 55, 220));
+  GameObject& coin = ui(e, "MoneyIconMark", moneyBg, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {40, 40});
+  image(coin, Color::rgb(250, 200, 40));
+  GameObject& money = ui(e, "TotalMoney", moneyBg, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {150, 44});
+  label(money, "0", 30);
+  money.add_component<TotalMoney>();
+
+  GameObject& caption = ui(e, "TxtWhickLevel", gui, {0.5f, 1}, {0.5f, 1}, {-80, -18}, {360, 44});
+  label(caption, scene.mode == GameMode::Risk ? "" : scene.name, 28);
+}
+
+void build_level(Engine& e, const LevelScene& scene) {
+  add_tank(e);
+
+  GameObject& manager = e.create_object("GameManager");
+  if (scene.mode == GameMode::Risk) {
+    manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
+  } else {
+    // The time and challenge controllers come with their modes.
+    manager.add_component<GameManager>().gameMode = scene.mode;
+  }
+
+  GameObject& canvasObject = e.create_object("Canvas");
+  auto& canvas = canvasObject.add_component<platform::Canvas>();
+  canvas.sorting_layer = "GUI";
+  GameObject& gui = stretch(e, "GUI", canvasObject);
+  add_top_bar(e, gui, scene);
+  add_shop_bar(e, gui);
+
+  GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
+  GameObject& promptBg = stretch(e, "Bg", prompts);
+  GameObject& promptImage = stretch(e, "Image", promptBg);
+  image(promptImage, Color::white()).raycast_target = false;
+  prompts.set_active(false);
+  GameObject& menuPrompts = stretch(e, "MenuPrompts", gui);
+  for (const char* n : {"PromptGMZJFish", "PromptGMJiDan", "PromptGMShiWu"}) {
+    GameObject& p = ui(e, n, menuPrompts, {0, 1}, {0, 1}, {kShopBarWidth + 6, -kTopBarHeight - 10}, {220, 60});
+    image(p, Color::rgb(255, 250, 210)).raycast_target = false;
+    p.set_active(false);
+  }
+  ui(e, "BubblePlaceHolder", gui, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+
+  GameObject& tadpole = stretch(e, "KDouBShengCanvas", gui);
+  GameObject& tadpoleBackdrop = stretch(e, "Backdrop", tadpole);
+  tadpoleBackdrop.set_tag("Button");
+  image(tadpoleBackdrop, Color{0, 0, 0, 0.55f});
+  tadpole.set_active(false);
+
+  GameObject& sub = stretch(e, "SubCanvas", gui);
+  overlay(e, "PausePanel", sub, "BG");
+  overlay(e, "GameOverPanel", sub, "Bg");
+  if (scene.mode != GameMode::XNi) overlay(e, "RevivePanel", sub, "Content");
+  overlay(e, "DialogPanel", sub, "bg");
+  overlay(e, "NoNetworkTipPanel", sub, "Bg");
+  overlay(e, "StorePanel", sub, "Content");
+  if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
+
+  platform::Canvas::refresh_all(e);
+}
+
+void add(LevelScene scene) {
+  std::string name = scene.name;
+  platform::SceneManager::register_builder(std::move(name), [scene](Engine& e) { build_level(e, scene); });
+}
+
+}  // namespace
+
+void register_level_scenes() {
+  register_pickup_templates();
+  for (int i = 1; i <= 20; ++i)
+    add({"RiskLV" + std::to_string(i), GameMode::Risk, static_cast<LevelType>(i - 1)});
+  add({"BossLevel", GameMode::Risk, LevelType::LVBoss});
+  for (int i = 1; i <= 4; ++i) {
+    add({"SJianModeLevel" + std::to_string(i), GameMode::Timekeeping, static_cast<LevelType>(20 + i)});
+    add({"TZhanMDLevel" + std::to_string(i), GameMode::TZhan, static_cast<LevelType>(20 + i)});
+  }
+}
+
+}  // namespace content

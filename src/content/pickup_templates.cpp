@@ -1,0 +1,118 @@
+#include "content/pickup_templates.hpp"
+
+#include <memory>
+#include <string>
+
+#include "content/tip_move_out_animation.hpp"
+#include "level/foundation_seam.hpp"
+#include "level/tip_recharging.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/engine.hpp"
+#include "platform/rigidbody_2d.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/pickups/shi_wu.hpp"
+
+namespace content {
+namespace {
+
+using platform::ArtShape;
+using platform::Color;
+
+ArtShape ellipse(platform::Vec2 c, platform::Vec2 s, Color fill, Color outline = Color::clear(), float width = 0) {
+  ArtShape a;
+  a.kind = ArtShape::Kind::Ellipse;
+  a.center = c;
+  a.size = s;
+  a.fill = fill;
+  a.outline = outline;
+  a.outline_width = width;
+  return a;
+}
+
+struct FoodLook {
+  ShiWuType type;
+  const char* name;
+  float size;
+  Color body;
+  Color spot;
+};
+
+// Each food kind has its own colour and size, so a player sees the grade at a glance.
+const FoodLook kFoods[] = {
+    {ShiWuType::Little, "ShiWuLittle", 0.16f, Color::rgb(196, 120, 60), Color::rgb(240, 180, 110)},
+    {ShiWuType::Medium, "ShiWuMedium", 0.2f, Color::rgb(220, 70, 60), Color::rgb(255, 160, 130)},
+    {ShiWuType::biggest, "ShiWuBiggest", 0.24f, Color::rgb(120, 60, 170), Color::rgb(210, 160, 240)},
+    {ShiWuType::yaoshui, "ShiWuYaoShui", 0.24f, Color::rgb(60, 130, 230), Color::rgb(190, 230, 255)},
+    {ShiWuType::JTui, "ShiWuJTui", 0.3f, Color::rgb(170, 100, 40), Color::rgb(250, 240, 220)},
+    {ShiWuType::BQL, "ShiWuBQL", 0.28f, Color::rgb(90, 170, 70), Color::rgb(200, 240, 150)},
+    {ShiWuType::Pisa, "ShiWuPisa", 0.3f, Color::rgb(240, 190, 70), Color::rgb(210, 60, 40)},
+};
+
+platform::SpritePtr food_sprite(const FoodLook& f) {
+  auto art = std::make_shared<platform::SpriteArt>();
+  Color dark = Color::lerp(f.body, Color::black(), 0.45f);
+  art->shapes.push_back(ellipse({0, 0}, {0.92f, 0.92f}, f.body, dark, 0.08f));
+  art->shapes.back().gradient = true;
+  art->shapes.back().fill_bottom = dark;
+  art->shapes.push_back(ellipse({-0.18f, 0.18f}, {0.3f, 0.24f}, f.spot));
+  if (f.type == ShiWuType::yaoshui) art->shapes.push_back(ellipse({0.12f, -0.1f}, {0.22f, 0.22f}, Color::white()));
+  auto sprite = std::make_shared<platform::Sprite>();
+  sprite->name = f.name;
+  sprite->size = {f.size, f.size};
+  sprite->art = art;
+  return sprite;
+}
+
+platform::SpritePtr tip_sprite() {
+  auto art = std::make_shared<platform::SpriteArt>();
+  ArtShape box;
+  box.kind = ArtShape::Kind::RoundedRect;
+  box.size = {1, 1};
+  box.corner_radius = 0.4f;
+  box.fill = Color::rgb(255, 240, 160);
+  box.outline = Color::rgb(150, 100, 20);
+  box.outline_width = 0.06f;
+  art->shapes.push_back(box);
+  ArtShape text;
+  text.kind = ArtShape::Kind::Text;
+  text.size = {0.9f, 0.6f};
+  text.fill = Color::rgb(120, 60, 10);
+  text.text = "Recharging";
+  art->shapes.push_back(text);
+  auto sprite = std::make_shared<platform::Sprite>();
+  sprite->name = "TipRecharging";
+  sprite->size = {1.3f, 0.36f};
+  sprite->art = art;
+  return sprite;
+}
+
+}  // namespace
+
+void register_pickup_templates() {
+  for (const FoodLook& f : kFoods) {
+    platform::SpritePtr sprite = food_sprite(f);
+    ShiWuType type = f.type;
+    seam::RegisterTemplate({f.name, [sprite, type](platform::GameObject& root) {
+                              root.set_tag("ShiWu");
+                              auto& sr = root.add_component<platform::SpriteRenderer>();
+                              sr.sprite = sprite;
+                              sr.sorting_layer = "Game";
+                              auto& box = root.add_component<platform::BoxCollider2D>(sprite->size);
+                              box.is_trigger = true;
+                              box.set_enabled(false);
+                              auto& rb = root.add_component<platform::Rigidbody2D>();
+                              rb.gravity_scale = 0;
+                              root.add_component<ShiWu>().type = type;
+                            }});
+  }
+  platform::SpritePtr tip = tip_sprite();
+  seam::RegisterTemplate({"TipRecharging", [tip](platform::GameObject& root) {
+                            auto& sr = root.add_component<platform::SpriteRenderer>();
+                            sr.sprite = tip;
+                            sr.sorting_layer = "Foreground";
+                            root.add_component<TipRecharging>();
+                            root.add_component<TipMoveOutAnimation>();
+                          }});
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#include "foundation/asset_manager.hpp"
+
+namespace {
+std::function<std::unique_ptr<AssetManager>()>& loader() {
+  static std::function<std::unique_ptr<AssetManager>()> fn;
+  return fn;
+}
+std::unique_ptr<AssetManager>& loaded() {
+  static std::unique_ptr<AssetManager> instance;
+  return instance;
+}
+}  // namespace
+
+AssetManager& AssetManager::GetAssetManager() {
+  auto& instance = loaded();
+  if (!instance) {
+    if (loader()) instance = loader()();
+    if (!instance) instance = std::make_unique<AssetManager>();
+  }
+  return *instance;
+}
+
+void AssetManager::SetLoader(std::function<std::unique_ptr<AssetManager>()> fn) {
+  loader() = std::move(fn);
+  loaded().reset();
+}
+
+void AssetManager::Unload() { loaded().reset(); }
+
+const Material* AssetManager::FindMaterial(std::string_view name) const {
+  for (const auto& m : fishColorMaterials)
+    if (m && m->name == name) return m.get();
+  for (const auto* m : {&blueBubbleMaterial, &whiteBubbleMaterial})
+    if (*m && (*m)->name == name) return m->get();
+  return nullptr;
+}

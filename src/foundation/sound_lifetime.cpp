@@ -1,0 +1,8 @@
+#include "foundation/sound_lifetime.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+
+void SoundLifetime::on_created() {
+  delay_real(seconds, [this] { game_object().engine().destroy(&game_object()); });
+}

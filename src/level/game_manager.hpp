@@ -1,0 +1,221 @@
+#pragma once
+// The controller of every playing level scene, on the scene object "GameManager". It keeps the
+// tank's objects in lists for the life of the scene, reuses the oldest inactive one of a kind,
+// answers the tank's nearest-object questions and turns taps into food, coin pick-ups, pet
+// actions or weapon hits. Mode controllers and level classes derive from it and override the
+// hooks below.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/base_class.hpp"
+#include "foundation/game_types.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/button.hpp"
+#include "platform/image.hpp"
+#include "platform/math.hpp"
+#include "platform/object.hpp"
+#include "platform/text.hpp"
+#include "foundation/records/game_manager_data_object.hpp"
+#include "foundation/records/risk_playing_level_data_object.hpp"
+#include "foundation/records/sjian_mode_playing_level_data_object.hpp"
+#include "foundation/records/tzhan_md_playing_level_data_object.hpp"
+#include "foundation/records/xni_fish_emporium_data.hpp"
+#include "foundation/records/xni_purchased_fish_data.hpp"
+#include "tank/pickups/shi_wu_type.hpp"
+
+class LeftVMenuBar;
+class TotalMoney;
+class ShiWu;
+class AssetManager;
+struct BottomPromptInfo;
+struct TheLastAliveFishInfo;
+class ZJFish;
+enum class ZJFishType;
+enum class XNIMenuType;
+
+class GameManager : public BaseClass {
+ public:
+  using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
+
+  // Taps count strictly inside availableSwimArea (the free tank right of the shop bar, below
+  // the top bar).
+
+  GameMode gameMode = GameMode::Risk;
+  std::shared_ptr<GameManagerDataObject> gameManagerDataObject;
+  ObjectList shiwuList, zjFishList, fourLeggedFishList, twoTongsFishList, xniTYouFishList, jingbiList;
+  platform::Ref<platform::GameObject> bkeManager;
+  ObjectList weaponHitList, alienList;
+  platform::Ref<platform::GameObject> alienLongBone;
+  ObjectList fishBloodList, guidedBombList, energyBalList;
+  ObjectList pickedAnimalList;
+  std::vector<platform::Vec2> alienComeOutPositionList;
+  const AssetManager* assetManager = nullptr;
+  platform::Ref<LeftVMenuBar> menuBar;
+  platform::Ref<platform::GameObject> xniMenuBar;
+  platform::Ref<TotalMoney> theMoney;
+  platform::Ref<platform::GameObject> pausePanel, gameoverPanel;
+  int showAlienTimerCount = 0;
+  bool isAlienWillComeAfter4Seconds = false;
+  int alienCountThisTime = 1;
+  bool isLevelPassThrough = false;
+  bool isLevelFail = false;
+  bool isBuyYaoShuiMenuDidClick = false;
+  bool isBossLevelSucceed = false;
+  platform::Ref<platform::GameObject> endBossLevelTipOb;
+  bool isBossKilled = false;
+  std::shared_ptr<RiskPlayingLevelDataObject> riskPlayingLevelDataObject;
+  std::shared_ptr<SJianModePlayingLevelDataObject> sjianModePlayingLevelDataOb;
+  std::shared_ptr<TZhanMDPlayingLevelDataObject> tzhanMDPlayingLevelDataOb;
+  int tzhanMDTimeCount = 0;
+  platform::Ref<platform::GameObject> dialogPanel;
+  TimerId keepDataEnumerator = 0;
+  std::vector<std::shared_ptr<BottomPromptInfo>> bottomPrompts;
+  platform::Ref<platform::Image> bottomPromptImage;
+  platform::Ref<platform::Text> totalBKeValueTxt;
+  platform::Ref<platform::GameObject> kDouBShengPanel;
+  platform::Ref<platform::GameObject> theAnimalFromKDouBSheng;
+  bool isKDouBShenging = false;
+  ObjectList animalBZiThatFromZJFishList;
+  bool isAlienScaredAwayByAnimalBZi = false;
+  float DOUBLE_CLICK_TIME = 0.25f;
+  float lastClickTime = 0;
+  std::string lastClickColliderTag;
+  TimerId singleTouchOnAnimalWait = 0;
+  ObjectList qiuList;
+  int sjianModeTimeInSecond = 0;
+  platform::Ref<platform::GameObject> feedPanel;
+  std::shared_ptr<XNiFishEmporiumData> emporiumData;
+  std::vector<std::string> xniHiddenZJFishDataList, xniHiddenTwoTongsFishDataList, xniHiddenFourLeggedFishDataList,
+      xniHiddenTYouFishesDataList;
+  platform::Ref<platform::GameObject> theStore;
+  platform::Ref<platform::GameObject> revivePanel;
+  platform::Ref<platform::Button> btnStore;
+  std::shared_ptr<TheLastAliveFishInfo> theLastAliveFishInfo;
+  int reviveLevelTimes = 0;
+  bool isTouchingDown = false;
+  platform::Ref<platform::GameObject> noNetworkTipPanel;
+  bool isReviveing = false;
+
+  // --- hooks the mode and level classes override (the start-up hook is on_start)
+  virtual void OnDialogNewGameConfirmButtonClick();
+  virtual int GetSJianModeLevelTime() { return 300; }
+  virtual void OnXNiMenuBarItemClick(XNIMenuType /*menuType*/) {}
+  virtual LevelType GetLevelType() const { return LevelType::LV1; }
+  virtual AnimailType GetThisLevelFuHuaAnimal() const;
+  virtual void ShowAlien(bool alienComeOutAtOnce);
+  virtual void OnGMShiWuTypeDidSucceed() {}
+  virtual void OnGMXiaoSRYDidSucceed() {}
+  virtual void OnGMFourLeggedFishDidSucceed() {}
+  virtual void OnGMTwoTongsFishDidSucceed() {}
+  virtual void OnGMBigHeadFishDidSucceed() {}
+  virtual void OnSJianModeGMRandomAnimalDidSucceed();
+  virtual void LoadFuHuaAnimalScene(AnimailType theFuHuaAnimalType);
+  virtual void EndBossLevel() {}
+  virtual void LevelComplete();
+  virtual void DisplayAllRequiredMenuButtons() {}
+  virtual void OnZJFishGrowUpEvent(ZJFishType newtype, platform::Vec2 pos, Direction direction, int leftCountTimer,
+                                   int generateJingBiTimeCountTmp, platform::Vec2 nextPos, int sortingOrder,
+                                   int timercounForChildBirth, bool isXNiLevelFish,
+                                   const XNiPurchasedFishData* xnifishData);
+  virtual void OnZJFishIsStarveState() {}
+  virtual std::string GetLevelInfoString() { return ""; }
+  virtual void PreNameCooookieFishDropShiWu(ZJFish& /*coookiesFish*/) {}
+
+  // --- start-up and screen helpers
+  // The start-up every level runs; mode controllers set gameMode first.
+  void CommonStartUp();
+  bool IsTouchOnButton() const;
+  void SingleTouchOnAnimal(platform::GameObject& pet);
+  void DisplayAnimalRecharingTip(platform::Vec2 pos);
+  void DisplayEndBossLevelTip();
+  void RefreshTotalBKeValueText();
+  void OnBtnStoreClick();
+  void OnBtnPauseClick();
+  void DisplayWholeButtomBubbleParticle();
+  void AdjustTopRightUILayout();
+
+  // --- the tank's lists
+  void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
+  platform::GameObject* CreateZJFish(ZJFishType type, platform::Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
+                                     bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
+                                     platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
+                                     int timercountForChildBirth, bool isXNiFish,
+                                     const XNiPurchasedFishData* xniFishData);
+  void ShowWeaponHitBy(WQLevel wqLevel, platform::Vec2 pos);
+  void ShowBossAlien(platform::Vec2 pos);
+  static int GetWeaponHitType(WQLevel wqLevel);
+  static float GetPitchValueBy(WQLevel wqLevel);
+
+  int ObtainAliveFishCount() const;
+  int GetActiveFoodCount() const;
+  int GetActiveShiWuCountForXNiLevel() const;
+  int GetCurrentAlienCount() const;
+  bool IsAlienExist() const;
+  bool IsAlienExistExceptPangzi() const;
+  bool IsAlienExistExceptBoss() const;
+  bool IsHasBossAlien() const;
+  bool IsHasSurviveAnimal() const;
+  int GetSurvivingAnimalCount() const;
+
+  // --- nearest queries
+  ShiWu* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
+                            ShiWuType needExoticShiWyType) const;
+  platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) const;
+  static bool IsNoPosition(platform::Vec2 p);
+
+  // --- taps
+  // What a tap does, from what lies under it and the state of the tank.
+  enum class TapAction {
+    None,
+    CollectCoin,
+    ZhengZhuBeiDidTouch,
+    DestroyGuidedBomb,
+    TouchEnergyBall,
+    FlashFishTouched,
+    FireQuanTou,
+    StartSingleTapWait,
+    OpenTransformationPanel,
+    ShowRechargingTip,
+    CancelWaitAndOpenPanel,
+  };
+  struct TapContext {
+    bool hitCollider = false;
+    std::string_view tag;
+    bool isDoubleTap = false;
+    bool petIsTadpoleMade = false;  // `isComeKDouBSheng` of the pet hit
+    bool petIsKDou = false;
+    float petRecharge = 1;          // `kdouBShengProgressBarValue` of a tadpole-made pet
+    bool alienExceptPangziAlive = false;
+    bool isBossLevel = false;
+  };
+  struct TapOutcome {
+    TapAction action = TapAction::None;
+    bool weaponHit = false;
+    bool dropFood = false;
+  };
+  static TapOutcome DecideTap(const TapContext& c);
+  // The tap at a world point strictly inside the swim area.
+  void DispatchTap(platform::Vec2 p);
+
+  // "playing", "failed", "passed" or "won"; the dump shows it with the money and the mode.
+  const char* LevelStateName() const;
+  void describe(platform::DumpFields& out) const override;
+
+ protected:
+  void on_start() override;
+  void on_update() override;
+  void on_destroyed() override;
+
+  // Level record and the rest of the tank's save (kept every 6 s).
+  void StartKeepDataTimer();
+  void KeepGameManagerData();
+
+ private:
+  void LevelFrameWork();
+  bool InsideSwimArea(platform::Vec2 p) const;
+  platform::Vec2 PointerWorld() const;
+  void CollectCoinUnderFinger(platform::GameObject& coin);
+  ShiWuType FoodTypeForTap();
+};
