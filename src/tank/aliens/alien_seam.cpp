@@ -1,0 +1,91 @@
+#include "tank/aliens/alien_seam.hpp"
+
+#include <vector>
+
+#include "foundation/asset_manager.hpp"
+#include "foundation/audio_manager.hpp"
+#include "platform/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/particle_system.hpp"
+
+namespace alien_seam {
+namespace {
+
+std::function<void(std::string_view)>& sound_hook() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+
+std::function<void(platform::GameObject&)>& animal_dead_hook() {
+  static std::function<void(platform::GameObject&)> hook;
+  return hook;
+}
+
+std::vector<platform::GameTemplate>& templates() {
+  static std::vector<platform::GameTemplate> list;
+  return list;
+}
+
+const platform::GameTemplate* FindTemplate(std::string_view name) {
+  for (const auto& t : templates())
+    if (t.name == name && t) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+void PlaySound(SoundType sound) {
+  if (sound_hook())
+    sound_hook()(SoundTypeName(sound));
+  else
+    AudioManager::PlaySound(sound, 1);
+}
+
+void SetSoundHook(std::function<void(std::string_view)> hook) { sound_hook() = std::move(hook); }
+
+const platform::GameTemplate* PortalTemplate() {
+  const platform::GameTemplate& t = AssetManager::GetAssetManager().portalTemplate;
+  return t ? &t : FindTemplate("ChuanYueDoor");
+}
+
+const platform::GameTemplate* BubbleEffectTemplate() {
+  if (auto* t = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0)) return t;
+  return FindTemplate("Bubbles");
+}
+
+void RegisterTemplate(platform::GameTemplate tmpl) {
+  for (auto& t : templates()) {
+    if (t.name == tmpl.name) {
+      t = std::move(tmpl);
+      return;
+    }
+  }
+  templates().push_back(std::move(tmpl));
+}
+
+void ClearTemplates() { templates().clear(); }
+
+void ClosePortal(platform::GameObject& portal) {
+  auto* animator = portal.get_component<platform::Animator>();
+  if (animator && animator->has_parameter("isClose")) animator->set_bool("isClose", true);
+  // The closing clip is short; the door goes when it is surely over.
+  portal.engine().destroy(&portal, 0.5f);
+}
+
+void ConfigureBubbleEffect(platform::GameObject& effect, float minSpeed, float maxSpeed, float rateOverTime,
+                           int maxParticles, float xscale) {
+  auto* ps = effect.get_component<platform::ParticleSystem>();
+  if (!ps) return;
+  ps->start_speed = {minSpeed, maxSpeed};
+  ps->rate_over_time = rateOverTime;
+  ps->max_particles = maxParticles;
+  if (xscale >= 0) ps->shape_scale.x = xscale;
+}
+
+void SetAnimalDead(platform::GameObject& pet) {
+  if (animal_dead_hook()) animal_dead_hook()(pet);
+}
+
+void SetAnimalDeadHook(std::function<void(platform::GameObject&)> hook) { animal_dead_hook() = std::move(hook); }
+
+}  // namespace alien_seam
