@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/audio_system.hpp"
 #include "platform/log.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl/event_translator.hpp"
@@ -123,7 +124,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   std::vector<InputEvent> events;
-  bool running = true, closed = false, dirty = true;
+  bool running = true, closed = false, dirty = true, sound_due = false;
   double draw_total = 0, draw_worst = 0;
   long long drawn = 0;
 
@@ -133,6 +134,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
     events.clear();
     ++steps;
     dirty = true;
+    sound_due = true;
     if (options.finished && options.finished(engine)) running = false;
     if (counted && steps >= total_steps) running = false;
   };
@@ -165,6 +167,11 @@ int run_window(Engine& engine, const WindowOptions& options) {
         step_once();
       }
     }
+    // The mixer hears what the model says after the frame's last step.
+    if (sound_due) {
+      if (const AudioSystem* sound = engine.system<AudioSystem>()) audio.feed(*sound);
+      sound_due = false;
+    }
     if (!dirty) {
       SDL_Delay(1);
       continue;
@@ -184,6 +191,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
     SDL_RenderPresent(renderer.get());
   }
   SDL_StopTextInput();
+  audio.close();
 
   if (drawn > 0) {
     char line[160];

@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+#include "platform/audio_source.hpp"
+#include "platform/audio_synth.hpp"
+#include "platform/audio_system.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/test_card.hpp"
@@ -44,6 +47,17 @@ class LogCapture {
   ~LogCapture() { Log::set_sink({}); }
   std::string text;
 };
+
+// A looping tune and a one-shot over it, as the game's scenes start them.
+AudioSource& play_some_sound(Engine& engine) {
+  auto tune = AudioSynth::clip("tune", AudioSynth::tone(AudioSynth::Wave::Triangle, 220, 0.5), true);
+  auto& source = engine.create_object("Speaker").add_component<AudioSource>();
+  source.set_clip(tune);
+  source.loop = true;
+  source.play();
+  source.play_one_shot(AudioSynth::clip("blip", AudioSynth::tone(AudioSynth::Wave::Square, 880, 0.05)), 0.5f);
+  return source;
+}
 
 // SDL's dummy video driver has windows and a software renderer but needs no display.
 TEST(RunWindow, ScreenshotRunStepsExactlyTheGivenTimeWithInjectedInput) {
@@ -156,6 +170,50 @@ TEST(RunWindow, MissingFontIsAClearError) {
   EXPECT_NE(log.text.find("no/such/font.ttf"), std::string::npos) << log.text;
 }
 
+TEST(RunWindow, AGameWithSoundRunsSilentWithoutAnAudioDevice) {
+  EnvVar video("SDL_VIDEODRIVER", "dummy");
+  EnvVar audio("SDL_AUDIODRIVER", "no-such-driver");
+  LogCapture log;
+  Engine engine;
+  AudioSource& source = play_some_sound(engine);
+  WindowOptions options;
+  options.seconds = 0.2;
+  EXPECT_EQ(run_window(engine, options), 0);
+  EXPECT_EQ(engine.time().frame, 12u);
+  EXPECT_TRUE(source.is_playing());
+  std::size_t first = log.text.find("no audio device: running silent");
+  ASSERT_NE(first, std::string::npos) << log.text;
+  EXPECT_EQ(log.text.find("no audio device", first + 1), std::string::npos) << log.text;
+}
+
+// The dummy driver may or may not give a device; either way the mixer is fed, paused and closed
+// while SDL's audio thread runs, under the sanitizers.
+TEST(SdlAudio, DummyDeviceTakesTheModelsVoices) {
+  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;
+  Engine engine;
+  play_some_sound(engine);
+  SdlAudio a;
+  bool opened = a.open();
+  EXPECT_EQ(a.is_open(), opened);
+  if (opened) {
+    EXPECT_EQ(a.rate(), AudioClip::sample_rate);
+    EXPECT_GE(a.channels(), 1);
+  } else {
+    EXPECT_NE(log.text.find("running silent"), std::string::npos) << log.text;
+  }
+  const AudioSystem& sound = *engine.system<AudioSystem>();
+  for (int frame = 0; frame < 6; ++frame) {
+    engine.step(1.0 / 60);
+    if (frame == 3) engine.system<AudioSystem>()->set_listener_paused(true);
+    a.feed(sound);
+    SDL_Delay(5);
+  }
+  a.close();
+  EXPECT_FALSE(a.is_open());
+  a.feed(sound);  // closed: nothing to feed, nothing breaks
+}
+
 TEST(SdlAudio, NoDeviceRunsSilentAndSaysSoOnce) {
   EnvVar audio("SDL_AUDIODRIVER", "no-such-driver");
   LogCapture log;
@@ -163,6 +221,10 @@ TEST(SdlAudio, NoDeviceRunsSilentAndSaysSoOnce) {
   EXPECT_FALSE(a.open());
   EXPECT_FALSE(a.open());
   EXPECT_FALSE(a.is_open());
+  Engine engine;
+  play_some_sound(engine);
+  engine.step(1.0 / 60);
+  a.feed(*engine.system<AudioSystem>());
   std::size_t first = log.text.find("no audio device: running silent");
   ASSERT_NE(first, std::string::npos) << log.text;
   EXPECT_EQ(log.text.find("no audio device", first + 1), std::string::npos);
