@@ -19,6 +19,6 @@ enum class MusicType : int {
 };
 inline constexpr int kMusicTypeCount = 8;
 
-// Member names, for log lines; a number outside the set reads as its digits' placeholder "?".
+// Member names, for log lines; a number outside the set reads as "?".
 std::string_view SoundTypeName(SoundType type);
 std::string_view MusicTypeName(MusicType type);
