@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/alien_templates.hpp"
+#include "content/fish_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -92,6 +93,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   }
   am->lockMarkerTemplate = lock_marker();
   content::FillAlienTemplates(am->alienTemplates);
+  FillFishCatalogue(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
