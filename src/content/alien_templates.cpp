@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art_shapes.hpp"
 #include "platform/animator.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/circle_collider_2d.hpp"
@@ -17,39 +18,16 @@
 namespace content {
 namespace {
 
+using art::Ellipse;
+using art::Line;
+using art::Polygon;
+
 using platform::ArtShape;
 using platform::Color;
 using platform::Vec2;
 
-ArtShape Ellipse(Vec2 c, Vec2 s, Color fill, Color outline = Color::clear(), float ow = 0) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Ellipse;
-  a.center = c;
-  a.size = s;
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = ow;
-  return a;
-}
 
-ArtShape Poly(std::vector<Vec2> pts, Color fill, Color outline = Color::clear(), float ow = 0) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Polygon;
-  a.points = std::move(pts);
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = ow;
-  return a;
-}
 
-ArtShape Line(std::vector<Vec2> pts, Color color, float width) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Line;
-  a.points = std::move(pts);
-  a.outline = color;
-  a.outline_width = width;
-  return a;
-}
 
 // An eye looking left, the way every alien faces unflipped.
 void AddEye(platform::SpriteArt& art, Vec2 c, float size) {
@@ -79,9 +57,9 @@ platform::SpriteArt JellyArt(Color body, Color dark, int tentacles, bool antenna
   art.shapes.push_back(head);
   // Mouth with teeth, where the mouth collider sits.
   art.shapes.push_back(Ellipse({-0.26f, -0.06f}, {0.3f, 0.2f}, Color::rgb(70, 10, 30), outline, 0.02f));
-  art.shapes.push_back(Poly({{-0.38f, 0.02f}, {-0.34f, -0.06f}, {-0.3f, 0.02f}}, Color::white()));
-  art.shapes.push_back(Poly({{-0.26f, 0.03f}, {-0.22f, -0.05f}, {-0.18f, 0.03f}}, Color::white()));
-  art.shapes.push_back(Poly({{-0.32f, -0.14f}, {-0.28f, -0.07f}, {-0.24f, -0.14f}}, Color::white()));
+  art.shapes.push_back(Polygon({{-0.38f, 0.02f}, {-0.34f, -0.06f}, {-0.3f, 0.02f}}, Color::white()));
+  art.shapes.push_back(Polygon({{-0.26f, 0.03f}, {-0.22f, -0.05f}, {-0.18f, 0.03f}}, Color::white()));
+  art.shapes.push_back(Polygon({{-0.32f, -0.14f}, {-0.28f, -0.07f}, {-0.24f, -0.14f}}, Color::white()));
   AddEye(art, {-0.02f, 0.2f}, 0.2f);
   AddEye(art, {0.2f, 0.22f}, 0.16f);
   return art;
@@ -93,7 +71,7 @@ platform::SpriteArt YellowArt() {
   // Spikes round the back mark the tougher kind.
   for (int i = 0; i < 5; ++i) {
     float x = -0.15f + 0.1f * float(i);
-    art.shapes.push_back(Poly({{x - 0.05f, 0.3f}, {x + 0.02f, 0.48f}, {x + 0.07f, 0.3f}}, dark));
+    art.shapes.push_back(Polygon({{x - 0.05f, 0.3f}, {x + 0.02f, 0.48f}, {x + 0.07f, 0.3f}}, dark));
   }
   platform::SpriteArt jelly = JellyArt(body, dark, 5, false);
   art.shapes.insert(art.shapes.end(), jelly.shapes.begin(), jelly.shapes.end());
@@ -106,7 +84,7 @@ platform::SpriteArt BossArt() {
   // A crown of horns and a row of eyes: nothing else in the tank looks like it.
   for (int i = 0; i < 4; ++i) {
     float x = -0.24f + 0.16f * float(i);
-    art.shapes.push_back(Poly({{x - 0.06f, 0.28f}, {x + 0.01f, 0.49f}, {x + 0.06f, 0.28f}}, Color::rgb(240, 190, 40),
+    art.shapes.push_back(Polygon({{x - 0.06f, 0.28f}, {x + 0.01f, 0.49f}, {x + 0.06f, 0.28f}}, Color::rgb(240, 190, 40),
                               dark, 0.01f));
   }
   for (int i = 0; i < 7; ++i) {
@@ -119,7 +97,7 @@ platform::SpriteArt BossArt() {
   art.shapes.push_back(head);
   art.shapes.push_back(Ellipse({-0.3f, -0.08f}, {0.28f, 0.2f}, Color::rgb(60, 0, 20), dark, 0.015f));
   for (int i = 0; i < 5; ++i)
-    art.shapes.push_back(Poly({{-0.42f + 0.05f * float(i), 0.0f}, {-0.395f + 0.05f * float(i), -0.07f},
+    art.shapes.push_back(Polygon({{-0.42f + 0.05f * float(i), 0.0f}, {-0.395f + 0.05f * float(i), -0.07f},
                                {-0.37f + 0.05f * float(i), 0.0f}},
                               Color::white()));
   AddEye(art, {-0.1f, 0.18f}, 0.14f);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/art_shapes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/circle_collider_2d.hpp"
@@ -22,6 +23,10 @@ using platform::Vec2;
 
 namespace content {
 namespace {
+
+using art::Ellipse;
+using art::Line;
+using art::Polygon;
 
 // How each kind looks: size in world units, body and fin colours, and what sets it apart.
 struct FishLook {
@@ -63,36 +68,8 @@ Color Grey(Color c) {
   return {g, g, g, c.a};
 }
 
-ArtShape Ellipse(Vec2 c, Vec2 s, Color fill, Color outline = Color::clear(), float ow = 0) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Ellipse;
-  a.center = c;
-  a.size = s;
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = ow;
-  return a;
-}
 
-ArtShape Polygon(std::vector<Vec2> pts, Color fill, Color outline = Color::clear(), float ow = 0) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Polygon;
-  a.points = std::move(pts);
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = ow;
-  return a;
-}
 
-ArtShape Line(std::vector<Vec2> pts, Color c, float w) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Line;
-  a.points = std::move(pts);
-  a.outline = c;
-  a.fill = c;
-  a.outline_width = w;
-  return a;
-}
 
 // The fish faces left: head and eye on the left, tail on the right. A dead fish is grey, lies
 // belly up and has crossed eyes.

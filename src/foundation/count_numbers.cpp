@@ -1,8 +1,12 @@
 #include "foundation/count_numbers.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <memory>
+
+#include "platform/time.hpp"
 
 int CountNumbers::ParseLenient(std::string_view text) {
   std::string digits;
@@ -34,4 +38,34 @@ long long CountNumbers::Step(long long from, long long to, float duration, int f
   if (!(span > 0) || !std::isfinite(span)) return diff;
   const double step = double(diff) / span;
   return static_cast<long long>(diff >= 0 ? std::ceil(step) : std::floor(step));
+}
+
+platform::Behaviour::TimerId CountNumbers::Run(platform::Behaviour& owner, long long from, long long to,
+                                               float duration, int fps, std::function<void(long long)> write,
+                                               std::function<void()> done) {
+  if (from == to) return 0;
+  const long long step = Step(from, to, duration, fps);
+  auto at = std::make_shared<long long>(from);
+  // One step: towards the target, never past it; true while more are to come.
+  auto advance = [at, to, step, write] {
+    *at = to > *at ? std::min(to, *at + step) : std::max(to, *at + step);
+    write(*at);
+    return *at != to;
+  };
+  if (!advance()) return 0;
+  const double wait = fps > 0 ? 1.0 / fps : 0;
+  auto waited = std::make_shared<double>(0);
+  return owner.every_frame([advance, wait, waited, done] {
+    *waited += platform::Time::delta_time();
+    // A little slack so that a step of exactly one frame is taken every frame.
+    while (*waited + 1e-6 >= wait) {
+      *waited -= wait;
+      if (!advance()) {
+        if (done) done();
+        return false;
+      }
+      if (wait <= 0) break;
+    }
+    return true;
+  });
 }

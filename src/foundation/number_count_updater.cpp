@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "foundation/count_numbers.hpp"
 #include "platform/game_object.hpp"
 #include "platform/rich_text.hpp"
-#include "platform/time.hpp"
 
 void NumberCountUpdater::on_created() { txt = game_object().get_component<platform::RichText>(); }
 
@@ -19,32 +17,8 @@ void NumberCountUpdater::write(long long n) {
 void NumberCountUpdater::UpdateText(int newValue) {
   if (countTask) cancel(countTask);
   countTask = 0;
-  const long long to = newValue;
-  const long long step = CountNumbers::Step(value, to, Duration, CountFPS);
-  auto p = std::make_shared<long long>(value);
-  if (*p == to) return;
-  // One step: towards the target, never past it; true while more are to come.
-  auto advance = [this, p, to, step] {
-    *p = to > *p ? std::min(to, *p + step) : std::max(to, *p + step);
-    write(*p);
-    return *p != to;
-  };
-  if (!advance()) return;  // the first step is written at once
-  const double wait = CountFPS > 0 ? 1.0 / CountFPS : 0;
-  auto waited = std::make_shared<double>(0);
-  countTask = every_frame([this, advance, wait, waited] {
-    *waited += platform::Time::delta_time();
-    // A little slack so that a step of exactly one frame is taken every frame.
-    while (*waited + 1e-6 >= wait) {
-      *waited -= wait;
-      if (!advance()) {
-        countTask = 0;
-        return false;
-      }
-      if (wait <= 0) break;
-    }
-    return true;
-  });
+  countTask = CountNumbers::Run(*this, value, newValue, Duration, CountFPS, [this](long long n) { write(n); },
+                                 [this] { countTask = 0; });
 }
 
 void NumberCountUpdater::SetValue(int newValue) {
