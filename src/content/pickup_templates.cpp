@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/jing_bi_templates.hpp"
 #include "content/tip_move_out_animation.hpp"
 #include "level/foundation_seam.hpp"
 #include "level/tip_recharging.hpp"
@@ -105,6 +106,8 @@ void register_pickup_templates() {
                               root.add_component<ShiWu>().type = type;
                             }});
   }
+  for (platform::GameTemplate& t : JingBiTemplates()) seam::RegisterTemplate(std::move(t));
+  seam::RegisterTemplate(AlienDieQiPaoTemplate());
   platform::SpritePtr tip = tip_sprite();
   seam::RegisterTemplate({"TipRecharging", [tip](platform::GameObject& root) {
                             auto& sr = root.add_component<platform::SpriteRenderer>();

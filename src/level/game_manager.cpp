@@ -17,6 +17,8 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 using platform::GameObject;
@@ -271,8 +273,38 @@ void GameManager::LevelFrameWork() {
   }
 }
 
-// Collecting (once, with its sound) comes with the coins.
-void GameManager::CollectCoinUnderFinger(GameObject&) {}
+void GameManager::CollectCoinUnderFinger(GameObject& coin) {
+  if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
+}
+
+// The floor fish come with their own Part; until then neither kind has a template.
+GameObject* GameManager::CreateFourLeggedFish(bool) { return nullptr; }
+GameObject* GameManager::MakeTwoTongsFish(bool) { return nullptr; }
+
+GameObject* GameManager::ShowAlienDieQiPao(Vec2 pos, int sortingOrder) {
+  const platform::GameTemplate* t = seam::FindTemplate("AlienDieQiPao");
+  if (!t) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*t, {pos.x, pos.y, 0});
+  if (auto* sr = go.get_component<platform::SpriteRenderer>()) {
+    sr->sorting_order = sortingOrder;
+    sr->set_alpha(platform::Random::range(0.2f, 1.f));
+  }
+  game_object().engine().destroy(&go, 5);
+  return &go;
+}
+
+// The pets come with their own Parts.
+bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
+
+// The bottom prompts and their catalogue entries come with the prompts.
+void GameManager::ShowBottomPromptAtOnceByType(BottomPromptType) {}
+
+void GameManager::HideMenuPrompt() {
+  platform::Engine& engine = game_object().engine();
+  for (const char* path : {"Canvas/GUI/MenuPrompts/PromptGMZJFish", "Canvas/GUI/MenuPrompts/PromptGMJiDan",
+                           "Canvas/GUI/MenuPrompts/PromptGMShiWu"})
+    if (GameObject* go = engine.find(path)) go->set_active(false);
+}
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;

@@ -143,6 +143,10 @@ class GameManager : public BaseClass {
                                      platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
                                      int timercountForChildBirth, bool isXNiFish,
                                      const XNiPurchasedFishData* xniFishData);
+  platform::GameObject* CreateFourLeggedFish(bool isNeedDrop);
+  platform::GameObject* MakeTwoTongsFish(bool isNeedFallFromTop);
+  // The bubble a bursting bomb or a dying alien leaves; never listed.
+  platform::GameObject* ShowAlienDieQiPao(platform::Vec2 pos, int sortingOrder);
   void ShowWeaponHitBy(WQLevel wqLevel, platform::Vec2 pos);
   void ShowBossAlien(platform::Vec2 pos);
   static int GetWeaponHitType(WQLevel wqLevel);
@@ -157,6 +161,11 @@ class GameManager : public BaseClass {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
+  bool IsHasAnimalTortoiseExist() const;
+
+  // --- prompts
+  void ShowBottomPromptAtOnceByType(BottomPromptType type);
+  void HideMenuPrompt();
   int GetSurvivingAnimalCount() const;
 
   // --- nearest queries
