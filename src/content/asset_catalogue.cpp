@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/jing_bi_templates.hpp"
+#include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -90,6 +92,9 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
     am->musics.push_back({type, SoundRecipes::music(type), ""});
   }
   am->lockMarkerTemplate = lock_marker();
+  am->jingBiTemplates = JingBiTemplates();
+  for (int i = 0; i < 3; ++i) am->eggSprites.push_back(ShopBarArt::EggSprite(i));
+  for (int i = 0; i <= 10; ++i) am->wqTypeSpriteList.push_back(ShopBarArt::WeaponSprite(i));
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
