@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/fish_catalogue.hpp"
 #include "content/jing_bi_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
@@ -95,6 +96,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->jingBiTemplates = JingBiTemplates();
   for (int i = 0; i < 3; ++i) am->eggSprites.push_back(ShopBarArt::EggSprite(i));
   for (int i = 0; i <= 10; ++i) am->wqTypeSpriteList.push_back(ShopBarArt::WeaponSprite(i));
+  FillFishCatalogue(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

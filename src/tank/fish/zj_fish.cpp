@@ -10,6 +10,7 @@
 #include "platform/dump_fields.hpp"
 #include "platform/engine.hpp"
 #include "platform/random.hpp"
+#include "platform/record.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/time.hpp"
 #include "platform/tweens.hpp"
@@ -35,6 +36,53 @@ int MealWeight(ShiWuType food, int pointsSoFar) {
 }
 
 }  // namespace
+
+const platform::GameTemplate* ZJFish::TemplateOf(ZJFishType type) {
+  const platform::GameTemplate& t = content::FishTemplate(type);
+  return t ? &t : nullptr;
+}
+
+void ZJFish::InitFromSavedData(const ZJFishDataObject& d) {
+  isCreateFromSavedData = true;
+  type = IsZJFishTypeWithTemplate(int(d.type)) ? d.type : ZJFishType::Little;
+  transform().set_position({d.pos.x, d.pos.y, 0});
+  isStarveState = d.isStarveState;
+  isDead = d.isDead;
+  didEatedShiWuCnt = d.didEatedShiWuCnt;
+  theDirection = d.theDirection == Direction::Right ? Direction::Right : Direction::Left;
+  isWantShiWu = d.isWantShiWu;
+  countTimer = d.countTimer;
+  generateJingBiCounter = d.generateJingBiCounter;
+  layerOrder = d.layerOrder;
+  uniqueIDString = d.uniqueIDString;
+  isSafeKeepByAnimalJingYu = d.isSafeKeepByAnimalJingYu;
+  timerCountForChildBrith = d.timerCountForChildBrith;
+  isXNiLevelFish = d.isXNiLevelFish;
+  // Nested data that does not read gives a fish without aquarium data.
+  xniFishData = {};
+  if (!d.xnifishDataString.empty() && !platform::read_record(d.xnifishDataString, xniFishData)) xniFishData = {};
+}
+
+std::string ZJFish::GetSaveData() const {
+  if (isDead && isFallToEndPosWhenDead) return "";
+  ZJFishDataObject d;
+  d.type = type;
+  d.pos = transform().position();
+  d.isStarveState = isStarveState;
+  d.isDead = isDead;
+  d.didEatedShiWuCnt = didEatedShiWuCnt;
+  d.theDirection = theDirection;
+  d.isWantShiWu = isWantShiWu;
+  d.countTimer = countTimer;
+  d.generateJingBiCounter = generateJingBiCounter;
+  d.layerOrder = layerOrder;
+  d.uniqueIDString = uniqueIDString;
+  d.isSafeKeepByAnimalJingYu = isSafeKeepByAnimalJingYu;
+  d.timerCountForChildBrith = timerCountForChildBrith;
+  d.isXNiLevelFish = isXNiLevelFish;
+  if (isXNiLevelFish) d.xnifishDataString = platform::write_record(xniFishData);
+  return d.ObtainSaveDataString();
+}
 
 void ZJFish::on_created() {
   BaseZJFish::on_created();
@@ -284,7 +332,7 @@ void ZJFish::FishMomGaveChildBrithChecking() {
       f->layerOrder = order;
       f->SetSortingOrder(order);
     }
-  t->PlaySound("AnimalFishMotherBirth");
+  t->PlaySound(SoundType::AnimalFishMotherBirth);
 }
 
 bool ZJFish::GetGenerateCoinType(JingBiType& out) const {
@@ -422,7 +470,7 @@ void ZJFish::OnDieInToLandAnimationEnd() {
 
 void ZJFish::Dead(bool isNeedPlayDeadSound, bool isNeedAnimation) {
   FishTank* t = tank();
-  if (isNeedPlayDeadSound && t) t->PlaySound("SiWan");
+  if (isNeedPlayDeadSound && t) t->PlaySound(SoundType::SiWan);
   isReLifeing = false;
   float floorY = transform().position().y;
   if (platform::Camera* cam = platform::Camera::main()) floorY = cam->screen_to_world_point({0, 55}).y;
@@ -467,7 +515,7 @@ void ZJFish::Relife() {
   }
   isReLifeing = true;
   isDelayFishMove = false;
-  if (FishTank* t = tank()) t->PlaySound("Relife");
+  if (FishTank* t = tank()) t->PlaySound(SoundType::Relife);
 }
 
 void ZJFish::OnRelifeAnimationEnd() {
@@ -500,9 +548,19 @@ void ZJFish::on_trigger_enter(platform::Collider2D& other) {
   if (!isStartFunLoaded || isDead) return;
   CheckEatFoodColliderAndOther(other);
   CheckFishAndAlienCollider(other);
+  if (isDead || !game_object().active_in_hierarchy()) return;
+  // The boxing pet's fist: a fish pushed aside picks a new place to swim to.
+  if (PushByAnimalQEiQuanTouCollider(other) && !isTurning) {
+    isReachTargetPos = true;
+    ReInitFishRandomMove();
+  }
 }
 
-void ZJFish::on_trigger_stay(platform::Collider2D& other) { on_trigger_enter(other); }
+void ZJFish::on_trigger_stay(platform::Collider2D& other) {
+  if (!isStartFunLoaded || isDead) return;
+  CheckEatFoodColliderAndOther(other);
+  CheckFishAndAlienCollider(other);
+}
 
 void ZJFish::CheckEatFoodColliderAndOther(platform::Collider2D& other) {
   platform::Animator* a = animator.get();
@@ -531,13 +589,13 @@ void ZJFish::EatTheFood(GameObject& food) {
       DisplayBigFishEatedBlood(p);
     else
       DisplaySmallFishEatedBlood(p);
-    if (t) t->PlaySound("BigEat");
+    if (t) t->PlaySound(SoundType::BigEat);
   } else {
     if (!t || !t->IsShiWu(food) || t->IsShiWuEated(food)) return;
     currentEatShiWuType = t->ShiWuTypeOf(food);
     didEatedShiWuCnt += MealWeight(currentEatShiWuType, didEatedShiWuCnt);
     t->SetShiWuEated(food);
-    t->PlaySound("SmallEat");
+    t->PlaySound(SoundType::SmallEat);
   }
   isEating = true;
   if (auto* a = animator.get()) {
@@ -579,7 +637,7 @@ void ZJFish::OnEatAnimationEnd() {
       Dead(true, true);
       if (t) {
         t->ShowBlueCircleExplosion(transform().position());
-        t->PlaySound("Explode3");
+        t->PlaySound(SoundType::Explode3);
       }
       return;
     }
