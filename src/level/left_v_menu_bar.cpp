@@ -635,8 +635,12 @@ void LeftVMenuBar::InitFromSavedData(const std::string& text) {
   if (d.isSJianModeJiDanBtnActive) ShowGMSJianModeRandomAnimalButton(price(d.moneyOfSJianModeJiDan));
   SetMoneyOfSJianModeJiDan(price(d.moneyOfSJianModeJiDan));
   isSJianModeReachMaxAnimalCnt = d.isSJianModeRandomAnimalReachMaxCnt;
+  // The label stayed on screen with "MAX" when the last pet was taken; so it comes back.
   if (isSJianModeReachMaxAnimalCnt)
-    if (platform::Text* label = PriceLabelOf(btnSJianModeJiDan.get())) label->set_text("MAX");
+    if (platform::Text* label = PriceLabelOf(btnSJianModeJiDan.get())) {
+      label->game_object().set_active(true);
+      label->set_text("MAX");
+    }
 }
 
 // ---------------------------------------------------------------- challenge mode
@@ -657,6 +661,16 @@ void LeftVMenuBar::FlashLabel(platform::Text* label) {
   platform::Tweens::color(*label, kFlashColor, 0.25f).on_complete([ref, back] {
     if (platform::Text* l = ref.get()) platform::Tweens::color(*l, back, 0.25f);
   });
+}
+
+LeftVMenuBar::PriceRise LeftVMenuBar::TZhanMDPriceRise(LevelType level) {
+  switch (level) {
+    case LevelType::BigLV1: return {1, 0, 10, 0, 0, 0, 0, 0, 10, 50};
+    case LevelType::BigLV2: return {1, 0, 0, 2, 7, 0, 0, 0, 10, 50};
+    case LevelType::BigLV3: return {1, 0, 0, 0, 0, 7, 20, 0, 20, 50};
+    case LevelType::BigLV4: return {0, 2, 10, 0, 0, 0, 0, 100, 50, 250};
+    default: return {};
+  }
 }
 
 void LeftVMenuBar::IncreasePriceTick() {
@@ -683,18 +697,8 @@ void LeftVMenuBar::IncreasePriceTick() {
   else if (currentMaxShiWuCount >= Global::MaxShiWuCount)
     writeMax(btnGMShiWuCount.get());
 
-  struct Rise {
-    int fish, mom, xiaoSRY, potion, fourLegged, twoTongs, bigHead, bigSRY, weapon, egg;
-  };
-  Rise r{};
   GameManager* gm = Manager();
-  switch (gm ? gm->GetLevelType() : LevelType::BigNone) {
-    case LevelType::BigLV1: r = {1, 0, 10, 0, 0, 0, 0, 0, 10, 50}; break;
-    case LevelType::BigLV2: r = {1, 0, 0, 2, 7, 0, 0, 0, 10, 50}; break;
-    case LevelType::BigLV3: r = {1, 0, 0, 0, 0, 7, 20, 0, 20, 50}; break;
-    case LevelType::BigLV4: r = {0, 2, 10, 0, 0, 0, 0, 100, 50, 250}; break;
-    default: return;
-  }
+  PriceRise r = TZhanMDPriceRise(gm ? gm->GetLevelType() : LevelType::BigNone);
   raise(btnGMZJFish.get(), gmZJFishMoney, r.fish);
   raise(btnGMFishMom.get(), gmFishMomMoney, r.mom);
   raise(btnGMXiaoSRY.get(), gmXiaoSRYMoney, r.xiaoSRY);

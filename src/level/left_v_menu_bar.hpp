@@ -96,6 +96,13 @@ class LeftVMenuBar : public BaseClass {
   // --- challenge mode
   void SetTextColorForTZhanMD();
   void StartTZhanMDIncreasePriceTimer();
+  // What each tick adds to the prices of the shown buttons, by challenge level; nothing on
+  // other levels (the food type and cap rise everywhere).
+  struct PriceRise {
+    int fish = 0, mom = 0, xiaoSRY = 0, potion = 0, fourLegged = 0, twoTongs = 0, bigHead = 0, bigSRY = 0, weapon = 0,
+        egg = 0;
+  };
+  static PriceRise TZhanMDPriceRise(LevelType level);
 
   // --- the button handlers (bound at creation; tests call them directly too)
   void OnBtnGMZJFishClick();
