@@ -225,12 +225,12 @@ void add_shop_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
   float y = -6;
   for (const ShopSlot& slot : shop_slots()) {
     GameObject& holder = ui(e, slot.name, bar, {0.5f, 1}, {0.5f, 1}, {0, y}, {124, 46});
-    GameObject& b = ui(e, "Button", holder, {0, 0.5f}, {0, 0.5f}, {2, 0}, {64, 44});
+    GameObject& b = ui(e, "Button", holder, {0, 0.5f}, {0, 0.5f}, {2, 0}, {60, 44});
     b.set_tag("Button");
     image(b, Color::white()).sprite = plate;
     b.add_component<platform::Button>();
     for (const ShopIcon& icon : slot.icons) {
-      GameObject& pic = ui(e, icon.name, b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {54, 38});
+      GameObject& pic = ui(e, icon.name, b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 36});
       auto& img = image(pic, Color::white());
       img.sprite = icon.sprite;
       img.preserve_aspect = true;
@@ -249,8 +249,8 @@ void add_shop_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
     }
     // Buttons start hidden but the level's fish button; the unlock chain shows the others.
     b.set_active(shownAtStart && std::string(slot.name) == shownAtStart);
-    GameObject& price = ui(e, "money", holder, {1, 0.5f}, {1, 0.5f}, {-1, 0}, {56, 24});
-    platform::Text& t = label(price, "", 15, Color::rgb(255, 235, 120));
+    GameObject& price = ui(e, "money", holder, {1, 0.5f}, {1, 0.5f}, {-1, 0}, {60, 24});
+    platform::Text& t = label(price, "", 14, Color::rgb(255, 235, 120));
     t.bold = true;
     t.alignment = platform::DrawItem::Align::Left;
     price.set_active(false);
