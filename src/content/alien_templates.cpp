@@ -18,9 +18,9 @@
 namespace content {
 namespace {
 
-using art::Ellipse;
-using art::Line;
-using art::Polygon;
+using art::ellipse;
+using art::line;
+using art::polygon;
 
 using platform::ArtShape;
 using platform::Color;
@@ -31,9 +31,9 @@ using platform::Vec2;
 
 // An eye looking left, the way every alien faces unflipped.
 void AddEye(platform::SpriteArt& art, Vec2 c, float size) {
-  art.shapes.push_back(Ellipse(c, {size, size * 1.1f}, Color::white(), Color::black(), 0.015f));
-  art.shapes.push_back(Ellipse({c.x - size * 0.18f, c.y - size * 0.05f}, {size * 0.5f, size * 0.55f}, Color::black()));
-  art.shapes.push_back(Ellipse({c.x - size * 0.28f, c.y + size * 0.12f}, {size * 0.15f, size * 0.15f}, Color::white()));
+  art.shapes.push_back(ellipse(c, {size, size * 1.1f}, Color::white(), Color::black(), 0.015f));
+  art.shapes.push_back(ellipse({c.x - size * 0.18f, c.y - size * 0.05f}, {size * 0.5f, size * 0.55f}, Color::black()));
+  art.shapes.push_back(ellipse({c.x - size * 0.28f, c.y + size * 0.12f}, {size * 0.15f, size * 0.15f}, Color::white()));
 }
 
 // The jelly-like body shared by the blue kinds: a round head, a gaping mouth on the left and
@@ -43,23 +43,23 @@ platform::SpriteArt JellyArt(Color body, Color dark, int tentacles, bool antenna
   Color outline = dark;
   for (int i = 0; i < tentacles; ++i) {
     float x = -0.25f + 0.5f * float(i) / float(tentacles > 1 ? tentacles - 1 : 1);
-    art.shapes.push_back(Line({{x, -0.1f}, {x - 0.05f, -0.3f}, {x + 0.04f, -0.47f}}, dark, 0.05f));
+    art.shapes.push_back(line({{x, -0.1f}, {x - 0.05f, -0.3f}, {x + 0.04f, -0.47f}}, dark, 0.05f));
   }
   if (antennae) {
-    art.shapes.push_back(Line({{-0.05f, 0.3f}, {-0.12f, 0.46f}}, dark, 0.03f));
-    art.shapes.push_back(Line({{0.12f, 0.3f}, {0.2f, 0.46f}}, dark, 0.03f));
-    art.shapes.push_back(Ellipse({-0.12f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
-    art.shapes.push_back(Ellipse({0.2f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
+    art.shapes.push_back(line({{-0.05f, 0.3f}, {-0.12f, 0.46f}}, dark, 0.03f));
+    art.shapes.push_back(line({{0.12f, 0.3f}, {0.2f, 0.46f}}, dark, 0.03f));
+    art.shapes.push_back(ellipse({-0.12f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
+    art.shapes.push_back(ellipse({0.2f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
   }
-  ArtShape head = Ellipse({0.02f, 0.08f}, {0.86f, 0.62f}, body, outline, 0.03f);
+  ArtShape head = ellipse({0.02f, 0.08f}, {0.86f, 0.62f}, body, outline, 0.03f);
   head.gradient = true;
   head.fill_bottom = dark;
   art.shapes.push_back(head);
   // Mouth with teeth, where the mouth collider sits.
-  art.shapes.push_back(Ellipse({-0.26f, -0.06f}, {0.3f, 0.2f}, Color::rgb(70, 10, 30), outline, 0.02f));
-  art.shapes.push_back(Polygon({{-0.38f, 0.02f}, {-0.34f, -0.06f}, {-0.3f, 0.02f}}, Color::white()));
-  art.shapes.push_back(Polygon({{-0.26f, 0.03f}, {-0.22f, -0.05f}, {-0.18f, 0.03f}}, Color::white()));
-  art.shapes.push_back(Polygon({{-0.32f, -0.14f}, {-0.28f, -0.07f}, {-0.24f, -0.14f}}, Color::white()));
+  art.shapes.push_back(ellipse({-0.26f, -0.06f}, {0.3f, 0.2f}, Color::rgb(70, 10, 30), outline, 0.02f));
+  art.shapes.push_back(polygon({{-0.38f, 0.02f}, {-0.34f, -0.06f}, {-0.3f, 0.02f}}, Color::white()));
+  art.shapes.push_back(polygon({{-0.26f, 0.03f}, {-0.22f, -0.05f}, {-0.18f, 0.03f}}, Color::white()));
+  art.shapes.push_back(polygon({{-0.32f, -0.14f}, {-0.28f, -0.07f}, {-0.24f, -0.14f}}, Color::white()));
   AddEye(art, {-0.02f, 0.2f}, 0.2f);
   AddEye(art, {0.2f, 0.22f}, 0.16f);
   return art;
@@ -71,7 +71,7 @@ platform::SpriteArt YellowArt() {
   // Spikes round the back mark the tougher kind.
   for (int i = 0; i < 5; ++i) {
     float x = -0.15f + 0.1f * float(i);
-    art.shapes.push_back(Polygon({{x - 0.05f, 0.3f}, {x + 0.02f, 0.48f}, {x + 0.07f, 0.3f}}, dark));
+    art.shapes.push_back(polygon({{x - 0.05f, 0.3f}, {x + 0.02f, 0.48f}, {x + 0.07f, 0.3f}}, dark));
   }
   platform::SpriteArt jelly = JellyArt(body, dark, 5, false);
   art.shapes.insert(art.shapes.end(), jelly.shapes.begin(), jelly.shapes.end());
@@ -84,20 +84,20 @@ platform::SpriteArt BossArt() {
   // A crown of horns and a row of eyes: nothing else in the tank looks like it.
   for (int i = 0; i < 4; ++i) {
     float x = -0.24f + 0.16f * float(i);
-    art.shapes.push_back(Polygon({{x - 0.06f, 0.28f}, {x + 0.01f, 0.49f}, {x + 0.06f, 0.28f}}, Color::rgb(240, 190, 40),
+    art.shapes.push_back(polygon({{x - 0.06f, 0.28f}, {x + 0.01f, 0.49f}, {x + 0.06f, 0.28f}}, Color::rgb(240, 190, 40),
                               dark, 0.01f));
   }
   for (int i = 0; i < 7; ++i) {
     float x = -0.36f + 0.12f * float(i);
-    art.shapes.push_back(Line({{x, -0.12f}, {x + 0.04f, -0.32f}, {x - 0.03f, -0.48f}}, dark, 0.04f));
+    art.shapes.push_back(line({{x, -0.12f}, {x + 0.04f, -0.32f}, {x - 0.03f, -0.48f}}, dark, 0.04f));
   }
-  ArtShape head = Ellipse({0, 0.05f}, {0.96f, 0.62f}, body, dark, 0.025f);
+  ArtShape head = ellipse({0, 0.05f}, {0.96f, 0.62f}, body, dark, 0.025f);
   head.gradient = true;
   head.fill_bottom = dark;
   art.shapes.push_back(head);
-  art.shapes.push_back(Ellipse({-0.3f, -0.08f}, {0.28f, 0.2f}, Color::rgb(60, 0, 20), dark, 0.015f));
+  art.shapes.push_back(ellipse({-0.3f, -0.08f}, {0.28f, 0.2f}, Color::rgb(60, 0, 20), dark, 0.015f));
   for (int i = 0; i < 5; ++i)
-    art.shapes.push_back(Polygon({{-0.42f + 0.05f * float(i), 0.0f}, {-0.395f + 0.05f * float(i), -0.07f},
+    art.shapes.push_back(polygon({{-0.42f + 0.05f * float(i), 0.0f}, {-0.395f + 0.05f * float(i), -0.07f},
                                {-0.37f + 0.05f * float(i), 0.0f}},
                               Color::white()));
   AddEye(art, {-0.1f, 0.18f}, 0.14f);

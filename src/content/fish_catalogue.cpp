@@ -24,9 +24,9 @@ using platform::Vec2;
 namespace content {
 namespace {
 
-using art::Ellipse;
-using art::Line;
-using art::Polygon;
+using art::ellipse;
+using art::line;
+using art::polygon;
 
 // How each kind looks: size in world units, body and fin colours, and what sets it apart.
 struct FishLook {
@@ -83,39 +83,39 @@ std::shared_ptr<SpriteArt> DrawFish(const FishLook& l, bool dead) {
   float bodyH = l.crown ? 0.62f : 0.72f;
   float cy = l.crown ? -0.08f : 0.f;
   // Tail and fins behind the body.
-  art->shapes.push_back(Polygon({P(0.22f, cy), P(0.5f, cy + 0.28f), P(0.42f, cy), P(0.5f, cy - 0.28f)}, fin, ink, 0.02f));
-  art->shapes.push_back(Polygon({P(-0.12f, cy + bodyTop - 0.08f), P(0.05f, cy + bodyTop + 0.08f), P(0.18f, cy + bodyTop - 0.12f)},
+  art->shapes.push_back(polygon({P(0.22f, cy), P(0.5f, cy + 0.28f), P(0.42f, cy), P(0.5f, cy - 0.28f)}, fin, ink, 0.02f));
+  art->shapes.push_back(polygon({P(-0.12f, cy + bodyTop - 0.08f), P(0.05f, cy + bodyTop + 0.08f), P(0.18f, cy + bodyTop - 0.12f)},
                                 fin, ink, 0.02f));
-  art->shapes.push_back(Polygon({P(-0.02f, cy - bodyTop + 0.1f), P(0.1f, cy - bodyTop - 0.04f), P(0.14f, cy - bodyTop + 0.14f)},
+  art->shapes.push_back(polygon({P(-0.02f, cy - bodyTop + 0.1f), P(0.1f, cy - bodyTop - 0.04f), P(0.14f, cy - bodyTop + 0.14f)},
                                 fin, ink, 0.02f));
-  art->shapes.push_back(Ellipse(P(-0.05f, cy), {0.66f * l.headScale > 0.8f ? 0.8f : 0.66f * l.headScale, bodyH}, body, ink, 0.03f));
-  art->shapes.push_back(Ellipse(P(-0.08f, cy - 0.12f), {0.44f, bodyH * 0.4f}, belly));
+  art->shapes.push_back(ellipse(P(-0.05f, cy), {0.66f * l.headScale > 0.8f ? 0.8f : 0.66f * l.headScale, bodyH}, body, ink, 0.03f));
+  art->shapes.push_back(ellipse(P(-0.08f, cy - 0.12f), {0.44f, bodyH * 0.4f}, belly));
   if (l.star && !dead)
-    art->shapes.push_back(Polygon({P(0.02f, cy + 0.14f), P(0.05f, cy + 0.05f), P(0.14f, cy + 0.04f), P(0.07f, cy - 0.02f),
+    art->shapes.push_back(polygon({P(0.02f, cy + 0.14f), P(0.05f, cy + 0.05f), P(0.14f, cy + 0.04f), P(0.07f, cy - 0.02f),
                                    P(0.09f, cy - 0.11f), P(0.02f, cy - 0.05f), P(-0.05f, cy - 0.11f), P(-0.03f, cy - 0.02f),
                                    P(-0.10f, cy + 0.04f), P(-0.01f, cy + 0.05f)},
                                   Color::rgb(255, 140, 0)));
   // Eye near the head.
   Vec2 eye = P(-0.24f, cy + 0.08f);
   if (dead) {
-    art->shapes.push_back(Line({{eye.x - 0.05f, eye.y - 0.05f}, {eye.x + 0.05f, eye.y + 0.05f}}, ink, 0.03f));
-    art->shapes.push_back(Line({{eye.x - 0.05f, eye.y + 0.05f}, {eye.x + 0.05f, eye.y - 0.05f}}, ink, 0.03f));
+    art->shapes.push_back(line({{eye.x - 0.05f, eye.y - 0.05f}, {eye.x + 0.05f, eye.y + 0.05f}}, ink, 0.03f));
+    art->shapes.push_back(line({{eye.x - 0.05f, eye.y + 0.05f}, {eye.x + 0.05f, eye.y - 0.05f}}, ink, 0.03f));
   } else {
-    art->shapes.push_back(Ellipse(eye, {0.14f, 0.18f}, Color::white(), ink, 0.02f));
-    art->shapes.push_back(Ellipse({eye.x - 0.02f, eye.y}, {0.07f, 0.09f}, ink));
+    art->shapes.push_back(ellipse(eye, {0.14f, 0.18f}, Color::white(), ink, 0.02f));
+    art->shapes.push_back(ellipse({eye.x - 0.02f, eye.y}, {0.07f, 0.09f}, ink));
   }
   if (l.teeth)
-    art->shapes.push_back(Polygon({P(-0.37f, cy - 0.04f), P(-0.33f, cy - 0.12f), P(-0.3f, cy - 0.04f), P(-0.27f, cy - 0.12f),
+    art->shapes.push_back(polygon({P(-0.37f, cy - 0.04f), P(-0.33f, cy - 0.12f), P(-0.3f, cy - 0.04f), P(-0.27f, cy - 0.12f),
                                    P(-0.24f, cy - 0.04f)},
                                   Color::white(), ink, 0.01f));
   else
-    art->shapes.push_back(Line({P(-0.37f, cy - 0.06f), P(-0.30f, cy - 0.09f)}, ink, 0.02f));
+    art->shapes.push_back(line({P(-0.37f, cy - 0.06f), P(-0.30f, cy - 0.09f)}, ink, 0.02f));
   if (l.bow)
-    art->shapes.push_back(Polygon({P(-0.12f, cy + 0.36f), P(-0.22f, cy + 0.44f), P(-0.22f, cy + 0.3f), P(-0.02f, cy + 0.44f),
+    art->shapes.push_back(polygon({P(-0.12f, cy + 0.36f), P(-0.22f, cy + 0.44f), P(-0.22f, cy + 0.3f), P(-0.02f, cy + 0.44f),
                                    P(-0.02f, cy + 0.3f)},
                                   dead ? Grey(Color::rgb(255, 60, 120)) : Color::rgb(255, 60, 120), ink, 0.01f));
   if (l.crown && !dead)
-    art->shapes.push_back(Polygon({{-0.24f, 0.24f}, {-0.24f, 0.46f}, {-0.16f, 0.34f}, {-0.08f, 0.49f}, {0.0f, 0.34f},
+    art->shapes.push_back(polygon({{-0.24f, 0.24f}, {-0.24f, 0.46f}, {-0.16f, 0.34f}, {-0.08f, 0.49f}, {0.0f, 0.34f},
                                    {0.08f, 0.46f}, {0.08f, 0.24f}},
                                   Color::rgb(255, 210, 40), Color::rgb(170, 120, 0), 0.02f));
   return art;
@@ -260,7 +260,7 @@ const platform::GameTemplate& HungerIconTemplate() {
                                           s->name = "JiEIcon";
                                           s->size = {0.22f, 0.22f};
                                           auto art = std::make_shared<SpriteArt>();
-                                          art->shapes.push_back(Ellipse({0, 0}, {0.95f, 0.95f}, Color::rgb(255, 240, 200),
+                                          art->shapes.push_back(ellipse({0, 0}, {0.95f, 0.95f}, Color::rgb(255, 240, 200),
                                                                         Color::rgb(200, 80, 40), 0.08f));
                                           ArtShape txt;
                                           txt.kind = ArtShape::Kind::Text;

@@ -21,6 +21,8 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -269,8 +271,22 @@ void GameManager::LevelFrameWork() {
 // Noting the last living fish, the game-over panel and the revive offer come with the level flow.
 void GameManager::OnNoFishAlive() {}
 
-// Collecting (once, with its sound) comes with the coins.
-void GameManager::CollectCoinUnderFinger(GameObject&) {}
+void GameManager::CollectCoinUnderFinger(GameObject& coin) {
+  if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
+}
+
+// The pets come with their own Parts.
+bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
+
+// The bottom prompts and their catalogue entries come with the prompts.
+void GameManager::ShowBottomPromptAtOnceByType(BottomPromptType) {}
+
+void GameManager::HideMenuPrompt() {
+  platform::Engine& engine = game_object().engine();
+  for (const char* path : {"Canvas/GUI/MenuPrompts/PromptGMZJFish", "Canvas/GUI/MenuPrompts/PromptGMJiDan",
+                           "Canvas/GUI/MenuPrompts/PromptGMShiWu"})
+    if (GameObject* go = engine.find(path)) go->set_active(false);
+}
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;
@@ -575,26 +591,24 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
 GameObject* GameManager::CreateJingBi(JingBiType type, Vec2 pos, int sortingorder, bool iscancollect) {
   for (auto& ref : jingbiList) {
     GameObject* go = ref.get();
-    TankStandIn* s = TankStandIn::Of(go);
-    if (!s || go->active_self() || s->kind != static_cast<int>(type)) continue;
+    JingBi* j = go ? go->get_component<JingBi>() : nullptr;
+    if (!j || go->active_self() || j->theType != type) continue;
     go->transform().set_position({pos.x, pos.y, 0});
-    s->sortingLayer = sortingorder;
-    s->isCollected = false;
-    s->isCanCollected = iscancollect;
-    s->ReUse();
+    j->sortingLayer = sortingorder;
+    j->ReUse(type, iscancollect);
     return go;
   }
   int index = static_cast<int>(type);
-  if (index < 0 || index > static_cast<int>(JingBiType::Bti)) index = 0;  // silver for any other value
+  if (!JingBi::IsKnownType(index)) index = 0;  // silver for any other value
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().jingBiTemplates, index);
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
   jingbiList.emplace_back(&go);
-  if (TankStandIn* s = TankStandIn::Of(&go)) {
-    s->kind = static_cast<int>(type);
-    s->isCanCollected = iscancollect;
-    s->sortingLayer = sortingorder;
-    s->isInXNiLevel = gameMode == GameMode::XNi;
+  if (JingBi* j = go.get_component<JingBi>()) {
+    j->theType = type;
+    j->isCanCollected = iscancollect;
+    j->sortingLayer = sortingorder;
+    j->isInXNiLevel = gameMode == GameMode::XNi;
   }
   return &go;
 }
@@ -866,7 +880,7 @@ T* ComponentIn(GameObject* go) {
   return go ? go->get_component<T>() : nullptr;
 }
 
-bool CoinOfKind(const TankStandIn& s, JingBiType type) { return s.kind == static_cast<int>(type) && !s.isCollected; }
+bool CoinOfKind(const JingBi& j, JingBiType type) { return j.theType == type && !j.isCollected; }
 
 }  // namespace
 
@@ -891,7 +905,7 @@ ZJFish* GameManager::ObtainClosestFishForEated(Vec2 fishpos, ZJFishType targetEa
 
 GameObject* GameManager::ObtainShortestGolderBug(Vec2 frompos) const {
   return Nearest({&jingbiList}, frompos,
-                 With<TankStandIn>([](const TankStandIn& s) { return CoinOfKind(s, JingBiType::GoldenBug); }));
+                 With<JingBi>([](const JingBi& j) { return CoinOfKind(j, JingBiType::GoldenBug); }));
 }
 
 Vec2 GameManager::ObtainShortestDistanceOfLitterZJFishPositon(Vec2 fromPos) const {
@@ -903,8 +917,8 @@ Vec2 GameManager::ObtainShortestDistanceOfLitterZJFishPositon(Vec2 fromPos) cons
 }
 
 Vec2 GameManager::GetShortestDistanceOfXingXingPosition(Vec2 pos) const {
-  return PositionOf(Nearest({&jingbiList}, pos, With<TankStandIn>([](const TankStandIn& s) {
-                              return CoinOfKind(s, JingBiType::XingXing);
+  return PositionOf(Nearest({&jingbiList}, pos, With<JingBi>([](const JingBi& j) {
+                              return CoinOfKind(j, JingBiType::XingXing);
                             })),
                     0.3f);
 }
@@ -934,7 +948,7 @@ Vec2 GameManager::ObtainShortestDistanceDeadFish(Vec2 fromPos) const {
 
 Vec2 GameManager::ObtainShortestDistanceOfJingBiPosition(Vec2 fromPosition) const {
   return PositionOf(
-      Nearest({&jingbiList}, fromPosition, With<TankStandIn>([](const TankStandIn& s) { return !s.isCollected; })));
+      Nearest({&jingbiList}, fromPosition, With<JingBi>([](const JingBi& j) { return !j.isCollected; })));
 }
 
 Vec2 GameManager::ObtainZuiJingDistanceOfBKePosition(Vec2 fromPosition) const {

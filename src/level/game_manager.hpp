@@ -180,6 +180,11 @@ class GameManager : public BaseClass, public AlienHost {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
+  bool IsHasAnimalTortoiseExist() const;
+
+  // --- prompts
+  void ShowBottomPromptAtOnceByType(BottomPromptType type);
+  void HideMenuPrompt();
   int GetSurvivingAnimalCount() const;
   bool IsAnimalPicked(AnimailType type) const;
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;

@@ -7,6 +7,7 @@
 
 #include "platform/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
@@ -29,7 +30,7 @@ class NearestQueries : public StandInScene {
     f.isInAvailableSwimArea = true;
     return f;
   }
-  TankStandIn& coin(JingBiType type, Vec2 at) { return of(gm().CreateJingBi(type, at, 0, true)); }
+  JingBi& coin(JingBiType type, Vec2 at) { return *gm().CreateJingBi(type, at, 0, true)->get_component<JingBi>(); }
   TankStandIn& shell(Vec2 at) {
     if (!gm().bkeManager) {
       GameObject& m = engine.create_object("BKeManager");

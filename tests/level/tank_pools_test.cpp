@@ -7,6 +7,7 @@
 #include "content/fish_catalogue.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
@@ -154,23 +155,24 @@ TEST_F(TankPools, EachKindComesFromItsOwnTemplate) {
   EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit5");
   gm().ShowWeaponHitBy(WQLevel::l0, {0, 0});
   EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit0");
-  EXPECT_EQ(gm().CreateJingBi(static_cast<JingBiType>(42), {0, 0}, 0, true)->name(), "JingBi0")
+  EXPECT_EQ(gm().CreateJingBi(static_cast<JingBiType>(42), {0, 0}, 0, true)->name(), "JingBiYinSe")
       << "a value outside the kinds is a silver coin";
 }
 
 TEST_F(TankPools, NewAndTakenDropsCarryTheirSettings) {
   GameObject* coin = gm().CreateJingBi(JingBiType::XingXing, {1, 2}, 7, false);
-  EXPECT_EQ(of(coin).kind, int(JingBiType::XingXing));
-  EXPECT_EQ(of(coin).sortingLayer, 7);
-  EXPECT_FALSE(of(coin).isCanCollected);
-  EXPECT_FALSE(of(coin).isInXNiLevel);
-  of(coin).isCollected = true;
+  JingBi& j = *coin->get_component<JingBi>();
+  EXPECT_EQ(j.theType, JingBiType::XingXing);
+  EXPECT_EQ(j.sortingLayer, 7);
+  EXPECT_FALSE(j.isCanCollected);
+  EXPECT_FALSE(j.isInXNiLevel);
+  j.isCollected = true;
   coin->set_active(false);
   EXPECT_EQ(gm().CreateJingBi(JingBiType::XingXing, {3, 4}, 9, true), coin);
   EXPECT_TRUE(coin->active_self());
-  EXPECT_FALSE(of(coin).isCollected);
-  EXPECT_TRUE(of(coin).isCanCollected);
-  EXPECT_EQ(of(coin).sortingLayer, 9);
+  EXPECT_FALSE(j.isCollected);
+  EXPECT_TRUE(j.isCanCollected);
+  EXPECT_EQ(j.sortingLayer, 9);
   EXPECT_FLOAT_EQ(coin->transform().position().x, 3);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (coins, pets, blood, weapon hits, floor and special fish, shells, the long-bone alien):
+// yet (pets, blood, weapon hits, floor and special fish, shells, the long-bone alien):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -30,7 +30,6 @@ class StandInScene : public LevelScene {
     LevelScene::SetUp();
     load();
     AssetManager& am = AssetManager::GetAssetManager();
-    fill(am.jingBiTemplates, 9, "JingBi");
     fill(am.weaponHitTemplates, 6, "Hit");
     fill(am.animalTemplates, 24, "Animal");
     fill(am.xniTemplates, 9, "XNi");

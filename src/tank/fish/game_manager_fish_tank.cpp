@@ -1,7 +1,10 @@
 #include "tank/fish/game_manager_fish_tank.hpp"
 
 #include "level/game_manager.hpp"
+#include "platform/collider_2d.hpp"
 #include "platform/game_object.hpp"
+#include "tank/aliens/jl_alien.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
@@ -57,4 +60,31 @@ ShiWuType GameManagerFishTank::ShiWuTypeOf(const GameObject& food) const {
 
 void GameManagerFishTank::SetShiWuEated(GameObject& food) {
   if (auto* s = food.get_component<ShiWu>()) s->SetEated();
+}
+
+GameObject* GameManagerFishTank::ObtainShortestGolderBug(platform::Vec2 frompos) {
+  GameManager* gm = controller();
+  return gm ? gm->ObtainShortestGolderBug(frompos) : nullptr;
+}
+
+GameObject* GameManagerFishTank::CreateJingBi(JingBiType type, platform::Vec2 pos, int order, bool collectable) {
+  GameManager* gm = controller();
+  return gm ? gm->CreateJingBi(type, pos, order, collectable) : nullptr;
+}
+
+void GameManagerFishTank::ShowFishBlood(platform::Vec2 pos) {
+  if (GameManager* gm = controller()) gm->ShowFishBlood(pos);
+}
+
+// Only a golden bug that is still in the tank: one on its way to the counter is not food.
+bool GameManagerFishTank::IsGoldenBug(const platform::Collider2D& other) const {
+  const JingBi* j = other.game_object().get_component<JingBi>();
+  return j && j->theType == JingBiType::GoldenBug && j->IsTouchable();
+}
+
+bool GameManagerFishTank::TryAlienBite(const platform::Collider2D& other) {
+  JLAlien* alien = JLAlien::BitingAlienOf(other);
+  if (!alien) return false;
+  alien->DisableEatFishColliderForAWhile();
+  return true;
 }

@@ -18,6 +18,11 @@ class GameManagerFishTank : public platform::Component, public FishTank {
                                      platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
                                      int timercountForChildBirth, bool isXNiFish,
                                      const XNiPurchasedFishData* xniFishData) override;
+  platform::GameObject* ObtainShortestGolderBug(platform::Vec2 frompos) override;
+  platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
+  void ShowFishBlood(platform::Vec2 pos) override;
+  bool IsGoldenBug(const platform::Collider2D& other) const override;
+  bool TryAlienBite(const platform::Collider2D& other) override;
   std::string FoodIdentifierOf(const platform::GameObject& food) const override;
   bool IsShiWu(const platform::GameObject& food) const override;
   bool IsShiWuEated(const platform::GameObject& food) const override;
