@@ -1,0 +1,262 @@
+#include "content/alien_templates.hpp"
+
+#include <string>
+
+#include "platform/animator.hpp"
+#include "platform/box_collider_2d.hpp"
+#include "platform/circle_collider_2d.hpp"
+#include "platform/engine.hpp"
+#include "platform/image.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/aliens/alien_blue.hpp"
+#include "tank/aliens/alien_boss.hpp"
+#include "tank/aliens/alien_small_blue.hpp"
+#include "tank/aliens/alien_yellow.hpp"
+
+namespace content {
+namespace {
+
+using platform::ArtShape;
+using platform::Color;
+using platform::Vec2;
+
+ArtShape Ellipse(Vec2 c, Vec2 s, Color fill, Color outline = Color::clear(), float ow = 0) {
+  ArtShape a;
+  a.kind = ArtShape::Kind::Ellipse;
+  a.center = c;
+  a.size = s;
+  a.fill = fill;
+  a.outline = outline;
+  a.outline_width = ow;
+  return a;
+}
+
+ArtShape Poly(std::vector<Vec2> pts, Color fill, Color outline = Color::clear(), float ow = 0) {
+  ArtShape a;
+  a.kind = ArtShape::Kind::Polygon;
+  a.points = std::move(pts);
+  a.fill = fill;
+  a.outline = outline;
+  a.outline_width = ow;
+  return a;
+}
+
+ArtShape Line(std::vector<Vec2> pts, Color color, float width) {
+  ArtShape a;
+  a.kind = ArtShape::Kind::Line;
+  a.points = std::move(pts);
+  a.outline = color;
+  a.outline_width = width;
+  return a;
+}
+
+// An eye looking left, the way every alien faces unflipped.
+void AddEye(platform::SpriteArt& art, Vec2 c, float size) {
+  art.shapes.push_back(Ellipse(c, {size, size * 1.1f}, Color::white(), Color::black(), 0.015f));
+  art.shapes.push_back(Ellipse({c.x - size * 0.18f, c.y - size * 0.05f}, {size * 0.5f, size * 0.55f}, Color::black()));
+  art.shapes.push_back(Ellipse({c.x - size * 0.28f, c.y + size * 0.12f}, {size * 0.15f, size * 0.15f}, Color::white()));
+}
+
+// The jelly-like body shared by the blue kinds: a round head, a gaping mouth on the left and
+// tentacles trailing below.
+platform::SpriteArt JellyArt(Color body, Color dark, int tentacles, bool antennae) {
+  platform::SpriteArt art;
+  Color outline = dark;
+  for (int i = 0; i < tentacles; ++i) {
+    float x = -0.25f + 0.5f * float(i) / float(tentacles > 1 ? tentacles - 1 : 1);
+    art.shapes.push_back(Line({{x, -0.1f}, {x - 0.05f, -0.3f}, {x + 0.04f, -0.47f}}, dark, 0.05f));
+  }
+  if (antennae) {
+    art.shapes.push_back(Line({{-0.05f, 0.3f}, {-0.12f, 0.46f}}, dark, 0.03f));
+    art.shapes.push_back(Line({{0.12f, 0.3f}, {0.2f, 0.46f}}, dark, 0.03f));
+    art.shapes.push_back(Ellipse({-0.12f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
+    art.shapes.push_back(Ellipse({0.2f, 0.46f}, {0.07f, 0.07f}, body, dark, 0.01f));
+  }
+  ArtShape head = Ellipse({0.02f, 0.08f}, {0.86f, 0.62f}, body, outline, 0.03f);
+  head.gradient = true;
+  head.fill_bottom = dark;
+  art.shapes.push_back(head);
+  // Mouth with teeth, where the mouth collider sits.
+  art.shapes.push_back(Ellipse({-0.26f, -0.06f}, {0.3f, 0.2f}, Color::rgb(70, 10, 30), outline, 0.02f));
+  art.shapes.push_back(Poly({{-0.38f, 0.02f}, {-0.34f, -0.06f}, {-0.3f, 0.02f}}, Color::white()));
+  art.shapes.push_back(Poly({{-0.26f, 0.03f}, {-0.22f, -0.05f}, {-0.18f, 0.03f}}, Color::white()));
+  art.shapes.push_back(Poly({{-0.32f, -0.14f}, {-0.28f, -0.07f}, {-0.24f, -0.14f}}, Color::white()));
+  AddEye(art, {-0.02f, 0.2f}, 0.2f);
+  AddEye(art, {0.2f, 0.22f}, 0.16f);
+  return art;
+}
+
+platform::SpriteArt YellowArt() {
+  Color body = Color::rgb(250, 210, 40), dark = Color::rgb(170, 110, 10);
+  platform::SpriteArt art;
+  // Spikes round the back mark the tougher kind.
+  for (int i = 0; i < 5; ++i) {
+    float x = -0.15f + 0.1f * float(i);
+    art.shapes.push_back(Poly({{x - 0.05f, 0.3f}, {x + 0.02f, 0.48f}, {x + 0.07f, 0.3f}}, dark));
+  }
+  platform::SpriteArt jelly = JellyArt(body, dark, 5, false);
+  art.shapes.insert(art.shapes.end(), jelly.shapes.begin(), jelly.shapes.end());
+  return art;
+}
+
+platform::SpriteArt BossArt() {
+  Color body = Color::rgb(150, 40, 170), dark = Color::rgb(70, 10, 90);
+  platform::SpriteArt art;
+  // A crown of horns and a row of eyes: nothing else in the tank looks like it.
+  for (int i = 0; i < 4; ++i) {
+    float x = -0.24f + 0.16f * float(i);
+    art.shapes.push_back(Poly({{x - 0.06f, 0.28f}, {x + 0.01f, 0.49f}, {x + 0.06f, 0.28f}}, Color::rgb(240, 190, 40),
+                              dark, 0.01f));
+  }
+  for (int i = 0; i < 7; ++i) {
+    float x = -0.36f + 0.12f * float(i);
+    art.shapes.push_back(Line({{x, -0.12f}, {x + 0.04f, -0.32f}, {x - 0.03f, -0.48f}}, dark, 0.04f));
+  }
+  ArtShape head = Ellipse({0, 0.05f}, {0.96f, 0.62f}, body, dark, 0.025f);
+  head.gradient = true;
+  head.fill_bottom = dark;
+  art.shapes.push_back(head);
+  art.shapes.push_back(Ellipse({-0.3f, -0.08f}, {0.28f, 0.2f}, Color::rgb(60, 0, 20), dark, 0.015f));
+  for (int i = 0; i < 5; ++i)
+    art.shapes.push_back(Poly({{-0.42f + 0.05f * float(i), 0.0f}, {-0.395f + 0.05f * float(i), -0.07f},
+                               {-0.37f + 0.05f * float(i), 0.0f}},
+                              Color::white()));
+  AddEye(art, {-0.1f, 0.18f}, 0.14f);
+  AddEye(art, {0.08f, 0.22f}, 0.16f);
+  AddEye(art, {0.26f, 0.16f}, 0.12f);
+  return art;
+}
+
+struct Kind {
+  const char* name;
+  Vec2 size;
+  int sortingOrder;
+};
+
+Kind KindOf(AlienType type) {
+  switch (type) {
+    case AlienType::Yellow: return {"AlienYellow", {1.5f, 1.3f}, 62};
+    case AlienType::Boss: return {"AlienBoss", {3.0f, 2.6f}, 66};
+    case AlienType::SmallBlue: return {"AlienSmallBlue", {0.75f, 0.65f}, 64};
+    default: return {"AlienBlue", {1.4f, 1.2f}, 60};
+  }
+}
+
+// The bar sits hidden under "Canvas" until a white dolphin is there to show it.
+void AddHealthBar(platform::GameObject& root, float width) {
+  platform::Engine& e = root.engine();
+  platform::GameObject& canvas = e.create_object("Canvas", &root);
+  platform::GameObject& bar = e.create_object("HealthBar", &canvas);
+  bar.add_component<platform::RectTransform>().set_size_delta({width, 0.16f});
+  platform::GameObject& border = e.create_object("Border", &bar);
+  auto& b = border.add_component<platform::Image>();
+  b.sorting_layer = "Game";
+  b.raycast_target = false;
+  b.set_color(Color::rgb(30, 20, 40));
+  b.rect_transform().set_size_delta({width, 0.16f});
+  platform::GameObject& fill = e.create_object("Fill", &border);
+  auto& f = fill.add_component<platform::Image>();
+  f.sorting_layer = "Game";
+  f.raycast_target = false;
+  f.type = platform::Image::Type::Filled;
+  f.fill_method = platform::DrawItem::Fill::Horizontal;
+  f.set_color(Color::rgb(230, 50, 50));
+  f.rect_transform().set_size_delta({width - 0.06f, 0.1f});
+  canvas.transform().set_local_position({0, 1.8f, 0});
+  canvas.set_active(false);
+}
+
+template <class Behaviour>
+platform::GameTemplate MakeTemplate(AlienType type) {
+  Kind k = KindOf(type);
+  return {k.name, [type, k](platform::GameObject& root) {
+            root.set_tag("Alien");
+            auto& sr = root.add_component<platform::SpriteRenderer>();
+            sr.sprite = AlienSprite(type);
+            sr.sorting_layer = "Game";
+            sr.sorting_order = k.sortingOrder;
+            // The body first and the mouth after it: where they overlap, a tap reports the mouth.
+            auto& body = root.add_component<platform::BoxCollider2D>(Vec2{k.size.x * 0.8f, k.size.y * 0.7f});
+            body.is_trigger = true;
+            body.offset = {0.05f * k.size.x, 0.05f * k.size.y};
+            auto& mouth = root.add_component<platform::CircleCollider2D>(k.size.x * 0.16f);
+            mouth.is_trigger = true;
+            mouth.offset = {-0.27f * k.size.x, -0.06f * k.size.y};
+            root.add_component<platform::Animator>(AlienAnimatorController());
+            AddHealthBar(root, type == AlienType::Boss ? 2.0f : 1.2f);
+            root.add_component<Behaviour>();
+          }};
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::AnimatorController> AlienAnimatorController() {
+  static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+    using platform::AnimationClip;
+    using platform::AnimatorCondition;
+    auto c = std::make_shared<platform::AnimatorController>("Alien");
+    AnimationClip move("alien_move", 0.8f, true);
+    move.add_key(0, [](platform::GameObject& go) {
+      if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->flip_x = false;
+    });
+    move.add_event(0, "CheckDirectAndFlipIfNeed");
+    // Half-way through the turn the picture faces the other way; the move clip then puts the
+    // mirroring back on the scale.
+    AnimationClip turn("alien_turn", 0.4f, false);
+    turn.add_key(0.2f, [](platform::GameObject& go) {
+      if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->flip_x = true;
+    });
+    turn.add_end_event("ZhuangShengAnimationDidFinish");
+    c->add_bool("isMove", true).add_bool("isTurn", false);
+    c->add_state("Move", move).add_state("Turn", turn);
+    c->add_transition("Move", {"Turn", {AnimatorCondition::when("isTurn")}});
+    c->add_transition("Turn", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isTurn")}});
+    return c;
+  }();
+  return controller;
+}
+
+platform::SpritePtr AlienSprite(AlienType type) {
+  Kind k = KindOf(type);
+  auto s = std::make_shared<platform::Sprite>();
+  s->name = k.name;
+  s->size = k.size;
+  switch (type) {
+    case AlienType::Yellow:
+      s->art = std::make_shared<platform::SpriteArt>(YellowArt());
+      break;
+    case AlienType::Boss:
+      s->art = std::make_shared<platform::SpriteArt>(BossArt());
+      break;
+    case AlienType::SmallBlue:
+      s->art = std::make_shared<platform::SpriteArt>(JellyArt(Color::rgb(120, 200, 255), Color::rgb(30, 90, 170), 3, false));
+      break;
+    default:
+      s->art = std::make_shared<platform::SpriteArt>(JellyArt(Color::rgb(60, 140, 240), Color::rgb(20, 50, 140), 4, true));
+      break;
+  }
+  return s;
+}
+
+platform::GameTemplate AlienTemplate(AlienType type) {
+  switch (type) {
+    case AlienType::Blue: return MakeTemplate<AlienBlue>(type);
+    case AlienType::Yellow: return MakeTemplate<AlienYellow>(type);
+    case AlienType::Boss: return MakeTemplate<AlienBoss>(type);
+    case AlienType::SmallBlue: return MakeTemplate<AlienSmallBlue>(type);
+    default: return {};
+  }
+}
+
+void FillAlienTemplates(std::vector<platform::GameTemplate>& alienTemplates) {
+  // The catalogue's order: Blue, Yellow, PangZi, MissleCar, EgihtClawFish, StoneMan, long-bone,
+  // Boss, SmallBlue, death bubble.
+  if (alienTemplates.size() < 10) alienTemplates.resize(10);
+  alienTemplates[0] = AlienTemplate(AlienType::Blue);
+  alienTemplates[1] = AlienTemplate(AlienType::Yellow);
+  alienTemplates[7] = AlienTemplate(AlienType::Boss);
+  alienTemplates[8] = AlienTemplate(AlienType::SmallBlue);
+}
+
+}  // namespace content

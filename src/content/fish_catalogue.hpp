@@ -1,0 +1,19 @@
+#pragma once
+// The player fish as the catalogue serves them: a template per kind, the swimming and dead
+// pictures drawn from shapes, the shared swim/turn/eat/die animator and the hunger icon.
+#include <memory>
+
+#include "platform/animator_controller.hpp"
+#include "platform/game_template.hpp"
+#include "platform/sprite.hpp"
+#include "tank/fish/zj_fish_type.hpp"
+
+namespace content {
+
+// The template of a kind; an empty template for None and for numbers outside the set.
+const platform::GameTemplate& FishTemplate(ZJFishType type);
+platform::SpritePtr FishSprite(ZJFishType type, bool dead);
+std::shared_ptr<const platform::AnimatorController> FishAnimatorController();
+const platform::GameTemplate& HungerIconTemplate();
+
+}  // namespace content

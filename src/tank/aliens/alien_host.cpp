@@ -1,0 +1,11 @@
+#include "tank/aliens/alien_host.hpp"
+
+#include "platform/engine.hpp"
+
+AlienHost* AlienHost::Find(const platform::Engine& engine) {
+  platform::GameObject* go = engine.find_by_name("GameManager");
+  if (!go) return nullptr;
+  for (const auto& c : go->components())
+    if (auto* host = dynamic_cast<AlienHost*>(c.get())) return host;
+  return nullptr;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What an alien asks of the level controller: its prey, the level, the drops and the reports.
+// The controller on the scene object "GameManager" provides it; tests provide a small stand-in.
+// Every answer but the prey has a harmless default.
+#include "foundation/game_types.hpp"
+#include "platform/math.hpp"
+#include "tank/pickups/jing_bi_type.hpp"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+class JLAlien;
+
+class AlienHost {
+ public:
+  virtual ~AlienHost() = default;
+
+  // The nearest prey's position, or Global::NO_POSITION.
+  virtual platform::Vec2 GetClosestPositonOfSomethingToEatForAlien(platform::Vec2 alienPos) = 0;
+  virtual LevelType GetLevelType() const { return LevelType::LV1; }
+  // Health bars show only while the white dolphin pet is in the tank.
+  virtual bool IsHasAnimalWhiteHaiTun() const { return false; }
+  // A revive is under way (the controller's isReviveing).
+  virtual bool IsReviveing() const { return false; }
+  // The shop bar's weapon level (its currentWQLevel).
+  virtual WQLevel GetCurrentWQLevel() const { return WQLevel::l0; }
+
+  virtual platform::GameObject* CreateJingBi(JingBiType /*type*/, platform::Vec2 /*pos*/, int /*sortingorder*/,
+                                             bool /*iscancollect*/) {
+    return nullptr;
+  }
+  virtual void ShowAlienDieQiPao(platform::Vec2 /*pos*/, int /*sortingOrder*/) {}
+  virtual void ShowSmallBlueAlien(platform::Vec2 /*pos*/) {}
+  virtual void TheAlienDidDead(JLAlien& /*alien*/) {}
+  virtual void AnimalKilledByAlienInBossLevel(platform::GameObject& /*pet*/) {}
+
+  // The component on the scene object "GameManager" that provides this, or none.
+  static AlienHost* Find(const platform::Engine& engine);
+};

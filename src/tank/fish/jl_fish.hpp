@@ -1,0 +1,71 @@
+#pragma once
+// The base of every fish in the tank: death and revival flags, facing, the wander target, the
+// state of the curved approach to food, the hunger icon and the alien bite.
+#include <string>
+
+#include "platform/behaviour.hpp"
+#include "platform/math.hpp"
+#include "platform/object.hpp"
+#include "tank/fish/benzier_controll_point_info.hpp"
+#include "tank/fish/fish_tank.hpp"
+#include "tank/fish/zj_fish_type.hpp"
+
+namespace platform {
+class GameObject;
+class SpriteRenderer;
+}  // namespace platform
+
+class JLFish : public platform::Behaviour {
+ public:
+  // The area inside which the fish's centre may move: the free tank area shrunk by half the
+  // fish's own picture. Computed when the fish starts.
+  platform::Rect availableSwimArea{};
+  void InitAvailableSwimArea();
+
+  virtual void Flip(bool isFlip);
+  virtual bool IsDead() const { return isDead; }
+  // Both flags set: a death in play; both clear: a dead fish being restored.
+  virtual void Dead(bool /*isNeedPlayDeadSound*/, bool /*isNeedAnimation*/) {}
+  virtual void Relife() {}
+
+  void SetSpriteRendererTransparent(bool transparent);
+  // An alien's mouth touched this fish: it is eaten at once (no fall, no death sound).
+  void CheckFishAndAlienCollider(platform::Collider2D& other);
+  void DisplayJiEIcon();
+  void DismissJiEIcon();
+  // Lock marker of guided bombs; the marker itself belongs to the projectiles.
+  void DismissLockOfGuidedBomb() { isLockedByGuideBomb = false; }
+
+  platform::SpriteRenderer* spriteRenderer() const;
+  FishTank* tank() const;
+  static std::string GetRandomString();
+
+  platform::Ref<platform::GameObject> jiEIconObject;
+  bool isDead = false;
+  std::string uniqueIDString;
+  bool isSafeKeepByAnimalJingYu = false;
+  bool isInAvailableSwimArea = false;
+  bool isInitFinish = false;
+  Direction theDirection = Direction::Left;
+  bool isStarveState = false;
+  platform::Vec2 targetPos{};
+  bool isReachTargetPos = true;
+  bool isCreateFromSavedData = false;
+  bool isWantShiWu = false;
+  platform::Ref<platform::GameObject> gameManager;
+  bool isReLifeing = false;
+  platform::Ref<platform::GameObject> preTargetShiwu;
+  platform::Vec2 fishPosWhenFoundShiwuFirstTime{};
+  float bezierTimeParam = 0;
+  platform::Vec2 preBezierPosition{};
+  BenzierControllPointInfo ctrlPointInfo{};
+  XNiPurchasedFishData xniFishData{};
+  bool isXNiLevelFish = false;
+  platform::Vec2 nameCanvasPos{};
+  bool isJustDisplayForXNiFishConfig = false;
+  bool isLockedByGuideBomb = false;
+
+ protected:
+  void on_created() override;
+  void on_start() override;
+};
