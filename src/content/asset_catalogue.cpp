@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/fish_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -90,6 +91,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
     am->musics.push_back({type, SoundRecipes::music(type), ""});
   }
   am->lockMarkerTemplate = lock_marker();
+  FillFishCatalogue(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

@@ -17,6 +17,7 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 using platform::GameObject;
@@ -78,9 +79,14 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
 // Clearing the record and stopping the music come with the level flow.
 void GameManager::LevelComplete() { isLevelPassThrough = true; }
 
-// The shop unlocks and the grown fish come with the player fish.
-void GameManager::OnZJFishGrowUpEvent(ZJFishType, Vec2, Direction, int, int, Vec2, int, int, bool,
-                                      const XNiPurchasedFishData*) {}
+// The shop unlocks come with the shop bar's buttons; the grown fish is made here.
+void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
+                                      int generateJingBiTimeCountTmp, Vec2 nextPos, int sortingOrder,
+                                      int timercounForChildBirth, bool isXNiLevelFish,
+                                      const XNiPurchasedFishData* xnifishData) {
+  CreateZJFish(newtype, pos, direction, false, true, leftCountTimer, generateJingBiTimeCountTmp, nextPos, sortingOrder,
+               timercounForChildBirth, isXNiLevelFish, xnifishData);
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -143,12 +149,11 @@ void GameManager::CommonStartUp() {
     if (ObtainAliveFishCount() == 0) {
       bool mother = level >= LevelType::LV16 && level <= LevelType::LV20;
       mother = mother || level == LevelType::BigLV4;
-      // LittleFishMom is 7 and Little 0 among the fish kinds.
       if (mother) {
-        CreateZJFish(static_cast<ZJFishType>(7), {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+        CreateZJFish(ZJFishType::LittleFishMom, {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
       } else {
         for (int i = 0; i < 2; ++i)
-          CreateZJFish(static_cast<ZJFishType>(0), {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+          CreateZJFish(ZJFishType::Little, {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
       }
     }
     if (gameMode == GameMode::Risk)
@@ -424,10 +429,56 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
   seam::PlaySound("ThrowShiWu", 1);
 }
 
-// Player fish come with their own Part; until then no kind has a template.
-GameObject* GameManager::CreateZJFish(ZJFishType, Vec2, Direction, bool, bool, int, int, Vec2, int, int, bool,
-                                      const XNiPurchasedFishData*) {
-  return nullptr;
+GameObject* GameManager::CreateZJFish(ZJFishType type, Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
+                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
+                                      Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp, int timercountForChildBirth,
+                                      bool isXNiFish, const XNiPurchasedFishData* xniFishData) {
+  const platform::GameTemplate* tmpl = ZJFish::TemplateOf(type);
+  if (!tmpl) return nullptr;
+  if (!isXNiFish)
+    for (auto& ref : zjFishList) {
+      ZJFish* f = ComponentOf<ZJFish>(ref);
+      if (f && !f->game_object().active_self() && f->type == type && !f->isSafeKeepByAnimalJingYu &&
+          !f->isXNiLevelFish) {
+        f->transform().set_position({pos.x, pos.y, 0});
+        f->ReUse(isNeedDropFromTop, thedirect, isfromgrowup, targetposFromGrowUp, leftcounttimerGrowUp,
+                 generateJingBiTimerCount, sortingOrderFromGrowUp, timercountForChildBirth);
+        return &f->game_object();
+      }
+    }
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  go.transform().set_position({pos.x, pos.y, 0});
+  ZJFish* f = go.get_component<ZJFish>();
+  if (!f) return &go;
+  f->SetUpNewFromCreate(type, thedirect, isNeedDropFromTop, isfromgrowup, leftcounttimerGrowUp,
+                        generateJingBiTimerCount, targetposFromGrowUp, sortingOrderFromGrowUp,
+                        timercountForChildBirth, isXNiFish, xniFishData);
+  platform::Ref<GameManager> self(this);
+  f->onGrowUpEvent.add([self](const OnZJFishGrowUpMsg& m) {
+    if (GameManager* gm = self.get())
+      gm->OnZJFishGrowUpEvent(m.newtype, m.pos, m.direction, m.leftCountTimer, m.generateJingBiTimeCountTmp,
+                              m.nextPos, m.sortingOrder, m.timercounForChildBirth, m.isXNiLevelFish, &m.xnifishData);
+  });
+  f->onZJFishIsStarveStateEvent.add([self] {
+    if (GameManager* gm = self.get()) gm->OnZJFishIsStarveState();
+  });
+  zjFishList.emplace_back(&go);
+  return &go;
+}
+
+ZJFish* GameManager::ObtainClosestFishForEated(Vec2 fishpos, ZJFishType targetEatFishType) const {
+  if (IsAlienExist()) return nullptr;
+  ZJFish* best = nullptr;
+  float bestD = 0;
+  for (auto& ref : zjFishList) {
+    ZJFish* f = ComponentOf<ZJFish>(ref);
+    if (!f || !f->game_object().active_in_hierarchy() || f->type != targetEatFishType || f->isXNiLevelFish ||
+        !f->isInAvailableSwimArea || f->isDead)
+      continue;
+    float d = Vec2::distance(fishpos, f->transform().position());
+    if (!best || d < bestD) best = f, bestD = d;
+  }
+  return best;
 }
 
 int GameManager::GetWeaponHitType(WQLevel wqLevel) {
@@ -460,7 +511,15 @@ void GameManager::ShowBossAlien(Vec2 pos) {
 
 // ---------------------------------------------------------------- counts
 
-int GameManager::ObtainAliveFishCount() const { return 0; }  // no player fish yet
+// Player fish so far; the floor fish and the whale's mouth join with their Parts.
+int GameManager::ObtainAliveFishCount() const {
+  int n = 0;
+  for (auto& ref : zjFishList) {
+    ZJFish* f = ComponentOf<ZJFish>(ref);
+    if (f && !f->isDead && (f->game_object().active_in_hierarchy() || f->isSafeKeepByAnimalJingYu)) ++n;
+  }
+  return n;
+}
 
 int GameManager::GetActiveFoodCount() const {
   int n = 0;

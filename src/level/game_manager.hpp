@@ -160,6 +160,7 @@ class GameManager : public BaseClass {
   int GetSurvivingAnimalCount() const;
 
   // --- nearest queries
+  ZJFish* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType targetEatFishType) const;
   ShiWu* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
                             ShiWuType needExoticShiWyType) const;
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) const;
