@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/fish_catalogue.hpp"
+#include "content/prompt_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -102,6 +103,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->tzhanMDNotYetDetalImgSprite = caption("tzhanMDNotYetDetalImgSprite", "FINISH THE ADVENTURE FIRST");
   am->newgameTitleSprite = caption("newgameTitleSprite", "NEW GAME");
   am->newgameDetailSprite = caption("newgameDetailSprite", "START THIS LEVEL AGAIN?");
+  PromptCatalogue::fill(*am);
   return am;
 }
 

@@ -65,8 +65,6 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-// The warning, music and wave come with the alien waves.
-void GameManager::ShowAlien(bool) {}
 
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
@@ -76,8 +74,6 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// Clearing the record and stopping the music come with the level flow.
-void GameManager::LevelComplete() { isLevelPassThrough = true; }
 
 // The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
@@ -129,9 +125,11 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  BindLevelFlowPanels();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
+    PlayAlienExistBgMusic();
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
@@ -144,6 +142,7 @@ void GameManager::CommonStartUp() {
                 platform::Random::range(r.y_min() + 2.f, r.y_max() - 1.2f)};
         delay(3, [this, at] { ShowBossAlien(at); });
       }
+      StartAlienTick();
     }
   } else if (level != LevelType::XNi) {
     if (ObtainAliveFishCount() == 0) {
@@ -159,13 +158,8 @@ void GameManager::CommonStartUp() {
     if (gameMode == GameMode::Risk)
       if (auto* go = engine.find("Canvas/GUI/TxtWhickLevel"))
         if (auto* t = go->get_component<platform::Text>()) t->set_text(GetLevelInfoString());
-    if (!IsAlienExist() && isAlienWillComeAfter4Seconds) {
-      seam::PlaySound("AlienWillOut", 1);
-      delay(3, [this] {
-        isAlienWillComeAfter4Seconds = false;
-        ShowAlien(true);
-      });
-    }
+    if (level != LevelType::LV1) StartAlienTick();
+    ChooseLevelStartMusic();
   }
   StartKeepDataTimer();
   KeepGameManagerData();
@@ -174,13 +168,15 @@ void GameManager::CommonStartUp() {
 
 // The 6 s save repetition comes with the level record.
 void GameManager::StartKeepDataTimer() {}
-void GameManager::KeepGameManagerData() {}
+void GameManager::KeepGameManagerData() {
+  // Once the level has ended its record is cleared for good: writing the tank back would make
+  // the next visit resume a finished level.
+  if (isLevelRecordClosed) return;
+}
 
 // The bottom bubbles come with the effects.
 void GameManager::DisplayWholeButtomBubbleParticle() {}
 
-// The pause panel comes with the level flow.
-void GameManager::OnBtnPauseClick() {}
 
 void GameManager::OnBtnStoreClick() {
   seam::PlaySound("BtnClick", 1);
@@ -216,9 +212,7 @@ void GameManager::AdjustTopRightUILayout() {
   layout->transform().set_position(p);
 }
 
-void GameManager::on_destroyed() {
-  // Stopping the alien music comes with the audio service.
-}
+void GameManager::on_destroyed() { StopAlienExistBgMusic(); }
 
 // ---------------------------------------------------------------- per frame
 
@@ -252,7 +246,13 @@ void GameManager::LevelFrameWork() {
     // Losing every pet ends the boss level once the pets exist.
   } else {
     if (isLevelPassThrough) return;
-    // Losing every fish hands over to the failure flow once player fish exist.
+    if (GetLevelType() != LevelType::XNi) {
+      InitTheLastAliveFishInfo();
+      if (ObtainAliveFishCount() == 0) {
+        OnNoFishAlive();
+        return;
+      }
+    }
   }
 
   bool pressed = platform::Input::get_mouse_button_down(0);
