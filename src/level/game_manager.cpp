@@ -171,7 +171,7 @@ void GameManager::StartKeepDataTimer() {}
 void GameManager::KeepGameManagerData() {
   // Once the level has ended its record is cleared for good: writing the tank back would make
   // the next visit resume a finished level.
-  if (isLevelRecordClosed) return;
+  if (!CanKeepGameManagerData()) return;
 }
 
 // The bottom bubbles come with the effects.

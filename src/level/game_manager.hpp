@@ -213,6 +213,8 @@ class GameManager : public BaseClass {
   // this scene writes the tank back.
   void ClearGameManagerData(bool clearPickedAnimalData);
   void StoreModeProgressRecord();
+  // False once the level has ended and its record was cleared: the save writes nothing then.
+  bool CanKeepGameManagerData() const { return !isLevelRecordClosed; }
   bool isNewGameButtonBound = false;
   bool isLevelComplete = false;
   bool isLevelRecordClosed = false;
