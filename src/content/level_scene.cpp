@@ -5,7 +5,6 @@
 
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
-#include "content/pickup_templates.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
@@ -278,7 +277,6 @@ void add(LevelScene scene) {
 }  // namespace
 
 void register_level_scenes() {
-  register_pickup_templates();
   for (int i = 1; i <= 20; ++i)
     add({"RiskLV" + std::to_string(i), GameMode::Risk, static_cast<LevelType>(i - 1)});
   add({"BossLevel", GameMode::Risk, LevelType::LVBoss});

@@ -51,8 +51,6 @@ void GameManager::InitAlienComeOutPosition(int cnt) {
                                         platform::Random::range(a.y_min() + 3.f, a.y_max() - 1.2f)});
 }
 
-bool GameManager::IsHasAnimalWhiteHaiTun() const { return false; }
-
 void GameManager::DisplayRadarForAlien() {
   if (!IsHasAnimalWhiteHaiTun()) return;
   const platform::GameTemplate& radar = AssetManager::GetAssetManager().radarTemplate;

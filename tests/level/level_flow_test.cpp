@@ -288,18 +288,20 @@ class CountingLevel : public GameManager {
 TEST(LevelCompletion, RunsOnceHoweverOftenItIsReportedAndClosesTheRecord) {
   platform::Engine engine;
   engine.set_prefs(std::make_shared<platform::MemoryPrefStore>());
+  // The aquarium's mode: a tank without fish is no failure there.
   auto& level = engine.create_object("GameManager").add_component<CountingLevel>();
+  level.gameMode = GameMode::XNi;
   engine.step(kFrame);
-  DataManager::KeepGameManagerData(GameMode::Risk, "{\"money\":300}");
-  DataManager::KeepPickedAnimalsData(GameMode::Risk, "3");
+  DataManager::KeepGameManagerData(GameMode::XNi, "{\"money\":300}");
+  DataManager::KeepPickedAnimalsData(GameMode::XNi, "3");
   EXPECT_TRUE(level.CanKeepGameManagerData());
   for (int i = 0; i < 3; ++i) level.LevelComplete();
   engine.step(kFrame);
   level.LevelComplete();
   EXPECT_EQ(level.completions, 1);
   EXPECT_TRUE(level.isLevelPassThrough);
-  EXPECT_EQ(DataManager::ObtainGameManagerData(GameMode::Risk), "");
-  EXPECT_EQ(DataManager::ObtainPickedAnimalsData(GameMode::Risk), "");
+  EXPECT_EQ(DataManager::ObtainGameManagerData(GameMode::XNi), "");
+  EXPECT_EQ(DataManager::ObtainPickedAnimalsData(GameMode::XNi), "");
   EXPECT_FALSE(level.CanKeepGameManagerData());
 }
 

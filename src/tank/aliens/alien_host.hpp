@@ -31,7 +31,8 @@ class AlienHost {
                                              bool /*iscancollect*/) {
     return nullptr;
   }
-  virtual void ShowAlienDieQiPao(platform::Vec2 /*pos*/, int /*sortingOrder*/) {}
+  // The death bubble's object (the black bomb sets its alpha), or none.
+  virtual platform::GameObject* ShowAlienDieQiPao(platform::Vec2 /*pos*/, int /*sortingOrder*/) { return nullptr; }
   virtual void ShowSmallBlueAlien(platform::Vec2 /*pos*/) {}
   virtual void TheAlienDidDead(JLAlien& /*alien*/) {}
   virtual void AnimalKilledByAlienInBossLevel(platform::GameObject& /*pet*/) {}

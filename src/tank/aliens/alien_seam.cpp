@@ -1,13 +1,12 @@
 #include "tank/aliens/alien_seam.hpp"
 
-#include <cmath>
 #include <vector>
 
+#include "foundation/asset_manager.hpp"
+#include "foundation/audio_manager.hpp"
 #include "platform/animator.hpp"
-#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/particle_system.hpp"
-#include "platform/sprite_renderer.hpp"
 
 namespace alien_seam {
 namespace {
@@ -27,46 +26,31 @@ std::vector<platform::GameTemplate>& templates() {
   return list;
 }
 
+const platform::GameTemplate* FindTemplate(std::string_view name) {
+  for (const auto& t : templates())
+    if (t.name == name && t) return &t;
+  return nullptr;
+}
+
 }  // namespace
 
-void PlaySound(std::string_view sound) {
-  if (sound_hook()) sound_hook()(sound);
+void PlaySound(SoundType sound) {
+  if (sound_hook())
+    sound_hook()(SoundTypeName(sound));
+  else
+    AudioManager::PlaySound(sound, 1);
 }
 
 void SetSoundHook(std::function<void(std::string_view)> hook) { sound_hook() = std::move(hook); }
 
-platform::Rect InitAvailableSwimArea(const platform::GameObject& object) {
-  platform::Engine& engine = object.engine();
-  platform::Vec2 mark{};
-  if (auto* m = engine.find("Canvas/GUI/LeftVMenuBar/AvailableSwimTopLeftPosMark")) {
-    mark = m->transform().position();
-  } else if (auto* x = engine.find("Canvas/GUI/XNiMenuBar/AvailableSwimTopLeftPosMark")) {
-    mark = x->transform().position();
-  }
-  platform::Vec2 half{};
-  if (auto* sr = object.get_component<platform::SpriteRenderer>()) {
-    platform::Rect b = sr->world_bounds();
-    half = {b.width / 2, b.height / 2};
-  }
-  float bottom = 0, right = 0;
-  if (platform::Camera* cam = platform::Camera::main()) {
-    const platform::ScreenState& s = engine.screen();
-    bottom = cam->screen_to_world_point({0, 0}).y;
-    right = cam->screen_to_world_point({s.safe_area.x + s.safe_area.width, 0}).x;
-  }
-  platform::Vec2 lo{mark.x + half.x, bottom + half.y};
-  platform::Vec2 hi{right - half.x, mark.y - half.y};
-  return platform::Rect::from_min_max(lo, hi);
+const platform::GameTemplate* PortalTemplate() {
+  const platform::GameTemplate& t = AssetManager::GetAssetManager().portalTemplate;
+  return t ? &t : FindTemplate("ChuanYueDoor");
 }
 
-void Flip(platform::GameObject& object, bool isFlip) {
-  platform::Transform& t = object.transform();
-  std::vector<platform::Transform*> children = t.children();
-  for (platform::Transform* c : children) c->set_parent(nullptr, true);
-  platform::Vec3 s = t.local_scale();
-  float x = std::fabs(s.x);
-  t.set_local_scale({isFlip ? -x : x, s.y, t.lossy_scale().z});
-  for (platform::Transform* c : children) c->set_parent(&t, true);
+const platform::GameTemplate* BubbleEffectTemplate() {
+  if (auto* t = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0)) return t;
+  return FindTemplate("Bubbles");
 }
 
 void RegisterTemplate(platform::GameTemplate tmpl) {
@@ -77,12 +61,6 @@ void RegisterTemplate(platform::GameTemplate tmpl) {
     }
   }
   templates().push_back(std::move(tmpl));
-}
-
-const platform::GameTemplate* FindTemplate(std::string_view name) {
-  for (const auto& t : templates())
-    if (t.name == name && t) return &t;
-  return nullptr;
 }
 
 void ClearTemplates() { templates().clear(); }

@@ -1,14 +1,13 @@
 #pragma once
-// Stand-ins for the shared services the aliens need before they exist in foundation/ and in the
-// effects: one-shot sounds by name, the swim rectangle and flip of the behaviour base, the
-// portal and the bubble effect of the catalogue, and a pet's death flag. Each goes once the real
-// service is there; tests install hooks to hear what happened.
+// The few services the aliens reach through a stand-in until their owners are built: the
+// portal's Close and the bubble effect's settings (the effects), a pet's death flag (the pets),
+// and a hook on the one-shot sounds so that tests hear them. Templates come from the catalogue,
+// or, while it has none, from templates registered here by name.
 #include <functional>
-#include <string>
 #include <string_view>
 
+#include "foundation/sound_type.hpp"
 #include "platform/game_template.hpp"
-#include "platform/math.hpp"
 
 namespace platform {
 class GameObject;
@@ -16,28 +15,24 @@ class GameObject;
 
 namespace alien_seam {
 
-// A one-shot sound at pitch 1; silent until a hook is installed (the audio service).
-void PlaySound(std::string_view sound);
+// A one-shot sound at pitch 1 through the audio service, or to the hook when one is installed.
+void PlaySound(SoundType sound);
 void SetSoundHook(std::function<void(std::string_view)> hook);
 
-// The rectangle, shrunk by half the object's own sprite, in which its centre may move: from the
-// shop bar's top-left mark to the right of the safe area and the bottom of the screen.
-platform::Rect InitAvailableSwimArea(const platform::GameObject& object);
-// Mirrors the object (x scale negative when isFlip) but not its children.
-void Flip(platform::GameObject& object, bool isFlip);
-
-// The catalogue's portal and bubble-effect templates, by their names "ChuanYueDoor" and
-// "Bubbles", until the asset catalogue holds them.
+// The catalogue's portal and bubble-effect templates; while the catalogue lacks them, the ones
+// registered as "ChuanYueDoor" and "Bubbles".
+const platform::GameTemplate* PortalTemplate();
+const platform::GameTemplate* BubbleEffectTemplate();
 void RegisterTemplate(platform::GameTemplate tmpl);
-const platform::GameTemplate* FindTemplate(std::string_view name);
 void ClearTemplates();
+
 // The portal's Close: its closing animation, and it goes once that is over.
 void ClosePortal(platform::GameObject& portal);
 // The bubble effect's settings before it plays; a negative xscale keeps the template's.
 void ConfigureBubbleEffect(platform::GameObject& effect, float minSpeed, float maxSpeed, float rateOverTime,
                            int maxParticles, float xscale);
 
-// Marks an eaten pet dead; does nothing until the pets exist.
+// Marks an eaten pet dead; does nothing until the pets install it.
 void SetAnimalDead(platform::GameObject& pet);
 void SetAnimalDeadHook(std::function<void(platform::GameObject&)> hook);
 

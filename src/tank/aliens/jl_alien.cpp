@@ -74,7 +74,7 @@ void JLAlien::on_created() {
 }
 
 void JLAlien::on_start() {
-  availableSwimArea = alien_seam::InitAvailableSwimArea(game_object());
+  BaseClass::on_start();
   bottomPosY = availableSwimArea.y_min();
   uniqueID = Global::GetRandomString();
 
@@ -119,7 +119,7 @@ void JLAlien::EnterThroughPortal() {
   platform::Transform& t = transform();
   DetachHealthBar();
   Vec3 p = t.position();
-  if (const platform::GameTemplate* portal = alien_seam::FindTemplate("ChuanYueDoor")) {
+  if (const platform::GameTemplate* portal = alien_seam::PortalTemplate()) {
     platform::GameObject& door = game_object().engine().instantiate(*portal, Vec3{p.x, p.y, 0});
     if (auto* sr = door.get_component<platform::SpriteRenderer>()) sr->sorting_order = SortingOrder() - 1;
     chuanYueDoor = door;
@@ -144,18 +144,16 @@ void JLAlien::EnterThroughPortal() {
   if (GetAlienType() != AlienType::Pangzi) alienHealthValue = GetAlienHealthValue();
 }
 
-const char* JLAlien::EntrySoundName() const {
+SoundType JLAlien::EntrySoundName() const {
   switch (GetAlienType()) {
-    case AlienType::Pangzi: return "PanziComeOut";
-    case AlienType::MissleCar: return "AlienMissleCarOut";
-    case AlienType::StoneMan: return "AlienStoneManOut";
-    default: return "AlienBlueYellowOut";
+    case AlienType::Pangzi: return SoundType::PanziComeOut;
+    case AlienType::MissleCar: return SoundType::AlienMissleCarOut;
+    case AlienType::StoneMan: return SoundType::AlienStoneManOut;
+    default: return SoundType::AlienBlueYellowOut;
   }
 }
 
 // --- facing
-
-void JLAlien::Flip(bool isFlip) { alien_seam::Flip(game_object(), isFlip); }
 
 void JLAlien::SetDirection(Direction direction) {
   theDirection = direction;
@@ -273,13 +271,13 @@ void JLAlien::HitByAnimal(AnimailType animalType) {
     case AnimailType::RedShark: amount = 3; break;
     default: return;
   }
-  alien_seam::PlaySound("Hit");
+  alien_seam::PlaySound(SoundType::Hit);
   TakeHit(amount);
 }
 
 void JLAlien::HitByQiu() {
   if (isDead || isBroken) return;
-  alien_seam::PlaySound("AnimalFishMotherBirth");
+  alien_seam::PlaySound(SoundType::AnimalFishMotherBirth);
   TakeHit(3);
 }
 
@@ -311,7 +309,7 @@ void JLAlien::SetDead() {
   bool fewer = platform::Random::range(0, 2) == 0;
   ShowDeathBubbles(small ? (fewer ? 3 : 5) : (fewer ? 6 : 8));
 
-  if (const platform::GameTemplate* bubbles = alien_seam::FindTemplate("Bubbles")) {
+  if (const platform::GameTemplate* bubbles = alien_seam::BubbleEffectTemplate()) {
     platform::GameObject& effect = go.engine().instantiate(*bubbles, Vec3{p.x, p.y, 0});
     if (small)
       alien_seam::ConfigureBubbleEffect(effect, 1.2f, 3, 4, 4, 0.15f);
@@ -322,7 +320,7 @@ void JLAlien::SetDead() {
 
   if (h) h->TheAlienDidDead(*this);
   if (canvasOb) canvasOb->set_active(false);
-  alien_seam::PlaySound("AlienDead");
+  alien_seam::PlaySound(SoundType::AlienDead);
 }
 
 void JLAlien::ShowDeathBubbles(int count) {
@@ -390,7 +388,7 @@ void JLAlien::CheckEatAnimalInBossLevel(platform::Collider2D& other) {
   platform::CircleCollider2D* mouth = circleCollider2D.get();
   if (!mouth || !other.is_touching(*mouth)) return;
   alien_seam::SetAnimalDead(pet);
-  alien_seam::PlaySound("BigEat");
+  alien_seam::PlaySound(SoundType::BigEat);
   pet.set_active(false);
   h->AnimalKilledByAlienInBossLevel(pet);
   DisableEatFishColliderForAWhile();

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "platform/behaviour.hpp"
+#include "foundation/sound_type.hpp"
+#include "foundation/base_class.hpp"
 #include "platform/math.hpp"
 #include "platform/object.hpp"
 #include "tank/aliens/alien_data_object.hpp"
@@ -23,11 +24,8 @@ class SpriteRenderer;
 
 class AlienHost;
 
-class JLAlien : public platform::Behaviour {
+class JLAlien : public BaseClass {
  public:
-  // Also the behaviour base's: the area inside which the alien's centre may move.
-  platform::Rect availableSwimArea{};
-
   platform::Ref<platform::Component> gameManager;  // the AlienHost on "GameManager"
   bool isDelayToHunt = true;
   platform::Ref<platform::Animator> animator;
@@ -56,7 +54,6 @@ class JLAlien : public platform::Behaviour {
   platform::Ref<platform::GameObject> canvasOb;
 
   // --- the overridable operations
-  virtual void Flip(bool isFlip);
   virtual void DetachHealthBar();
   virtual void AttachHealthBarAndFadeIn();
   virtual void SetHealthBarValue();
@@ -118,7 +115,7 @@ class JLAlien : public platform::Behaviour {
   void EnterFromBoss();
   void ShowDeathBubbles(int count);
   void ShowPendingDeathBubbles();
-  const char* EntrySoundName() const;
+  SoundType EntrySoundName() const;
 
   std::vector<TimerId> deathBubbleTimers_;
 };
