@@ -18,6 +18,7 @@
 #include "platform/platform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "tank/fish/jl_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace {
@@ -28,8 +29,11 @@ T* ComponentOf(const platform::Ref<platform::GameObject>& ref) {
   return go ? go->get_component<T>() : nullptr;
 }
 
-// The floor fish have no class of their own yet: a listed one lives while it is active.
-bool FloorFishAlive(const platform::Ref<platform::GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
+bool FloorFishAlive(const platform::Ref<platform::GameObject>& ref) {
+  if (!ref || !ref->active_in_hierarchy()) return false;
+  const JLFish* fish = ref->get_component<JLFish>();
+  return !fish || !fish->IsDead();
+}
 
 bool OnAndroidWithAds() {
   return platform::Platform::current() == platform::RuntimePlatform::Android && !DataManager::IsRemovedAD();
@@ -166,10 +170,8 @@ void GameManager::ReviveTheLastDeadFish() {
       CreateZJFish(theLastAliveFishInfo->zjFishType, {0, 0}, Direction::Left, true, false, 0, 0, {0, 0},
                    Global::GameLayerMiddleOrdel, 0, false, nullptr);
       break;
-    case 1:
-    case 2:
-      // The floor fish come back with their own creation operations.
-      break;
+    case 1: CreateFourLeggedFish(true); break;
+    case 2: MakeTwoTongsFish(true); break;
     default:
       DisplayGameOverPanel();
       break;
