@@ -7,6 +7,7 @@
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
 #include "content/shop_bar_art.hpp"
+#include "content/prompt_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -132,6 +133,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->tzhanMDNotYetDetalImgSprite = caption("tzhanMDNotYetDetalImgSprite", "FINISH THE ADVENTURE FIRST");
   am->newgameTitleSprite = caption("newgameTitleSprite", "NEW GAME");
   am->newgameDetailSprite = caption("newgameDetailSprite", "START THIS LEVEL AGAIN?");
+  PromptCatalogue::fill(*am);
   return am;
 }
 

@@ -54,8 +54,6 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-// The warning, music and wave come with the alien waves.
-void GameManager::ShowAlien(bool) {}
 
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
@@ -65,8 +63,6 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// Clearing the record and stopping the music come with the level flow.
-void GameManager::LevelComplete() { isLevelPassThrough = true; }
 
 // The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
@@ -119,9 +115,11 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  BindLevelFlowPanels();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
+    PlayAlienExistBgMusic();
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
@@ -131,6 +129,7 @@ void GameManager::CommonStartUp() {
                 platform::Random::range(r.y_min() + 2.f, r.y_max() - 1.2f)};
         delay(3, [this, at] { ShowBossAlien(at); });
       }
+      StartAlienTick();
     }
   } else if (level != LevelType::XNi) {
     if (ObtainAliveFishCount() == 0) {
@@ -146,13 +145,8 @@ void GameManager::CommonStartUp() {
     if (gameMode == GameMode::Risk)
       if (auto* go = engine.find("Canvas/GUI/TxtWhickLevel"))
         if (auto* t = go->get_component<platform::Text>()) t->set_text(GetLevelInfoString());
-    if (!IsAlienExist() && isAlienWillComeAfter4Seconds) {
-      AudioManager::PlaySound(SoundType::AlienWillOut, 1);
-      delay(3, [this] {
-        isAlienWillComeAfter4Seconds = false;
-        ShowAlien(true);
-      });
-    }
+    if (level != LevelType::LV1) StartAlienTick();
+    ChooseLevelStartMusic();
   }
   StartKeepDataTimer();
   KeepGameManagerData();
@@ -161,13 +155,15 @@ void GameManager::CommonStartUp() {
 
 // The 6 s save repetition comes with the level record.
 void GameManager::StartKeepDataTimer() {}
-void GameManager::KeepGameManagerData() {}
+void GameManager::KeepGameManagerData() {
+  // Once the level has ended its record is cleared for good: writing the tank back would make
+  // the next visit resume a finished level.
+  if (!CanKeepGameManagerData()) return;
+}
 
 // The bottom bubbles come with the effects.
 void GameManager::DisplayWholeButtomBubbleParticle() {}
 
-// The pause panel comes with the level flow.
-void GameManager::OnBtnPauseClick() {}
 
 void GameManager::OnBtnStoreClick() {
   AudioManager::PlaySound(SoundType::BtnClick, 1);
@@ -203,9 +199,7 @@ void GameManager::AdjustTopRightUILayout() {
   layout->transform().set_position(p);
 }
 
-void GameManager::on_destroyed() {
-  // Stopping the alien music comes with the audio service.
-}
+void GameManager::on_destroyed() { StopAlienExistBgMusic(); }
 
 // ---------------------------------------------------------------- per frame
 
@@ -239,11 +233,12 @@ void GameManager::LevelFrameWork() {
     // Losing every pet ends the boss level once the pets exist.
   } else {
     if (isLevelPassThrough) return;
-    if (gameMode != GameMode::XNi && ObtainAliveFishCount() == 0) {
-      // The last fish is gone: the game-over panel or the revive offer take over.
-      isLevelFail = true;
-      OnNoFishAlive();
-      return;
+    if (gameMode != GameMode::XNi) {
+      InitTheLastAliveFishInfo();
+      if (ObtainAliveFishCount() == 0) {
+        OnNoFishAlive();
+        return;
+      }
     }
   }
 
@@ -268,25 +263,12 @@ void GameManager::LevelFrameWork() {
   }
 }
 
-// Noting the last living fish, the game-over panel and the revive offer come with the level flow.
-void GameManager::OnNoFishAlive() {}
-
 void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
 // The pets come with their own Parts.
 bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
-
-// The bottom prompts and their catalogue entries come with the prompts.
-void GameManager::ShowBottomPromptAtOnceByType(BottomPromptType) {}
-
-void GameManager::HideMenuPrompt() {
-  platform::Engine& engine = game_object().engine();
-  for (const char* path : {"Canvas/GUI/MenuPrompts/PromptGMZJFish", "Canvas/GUI/MenuPrompts/PromptGMJiDan",
-                           "Canvas/GUI/MenuPrompts/PromptGMShiWu"})
-    if (GameObject* go = engine.find(path)) go->set_active(false);
-}
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;

@@ -91,6 +91,7 @@ TEST_F(Coin, EachKindPaysItsMoneyInALevelAndItsShellsInTheAquarium) {
       EXPECT_EQ(money().GetMoney() - money0, aquarium ? 0 : row.money);
       EXPECT_EQ(DataManager::GetBKeValue() - shells0, aquarium ? row.shells : 0);
     }
+    SetUp();  // a fresh tank: unfed fish starve, and a lost level stops the clock
   }
   // A number outside the set is worth a silver coin.
   EXPECT_EQ(JingBi::WorthOf(static_cast<JingBiType>(42)).money, 15);
