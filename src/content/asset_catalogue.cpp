@@ -4,6 +4,7 @@
 
 #include "content/alien_templates.hpp"
 #include "content/fish_catalogue.hpp"
+#include "content/projectile_templates.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -93,6 +94,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   }
   am->lockMarkerTemplate = lock_marker();
   content::FillAlienTemplates(am->alienTemplates);
+  content::FillProjectileTemplates(*am);
   FillFishCatalogue(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});

@@ -50,7 +50,10 @@ class FakeHost : public platform::Behaviour, public AlienHost {
     drops.push_back({type, pos, order, collectable});
     return nullptr;
   }
-  void ShowAlienDieQiPao(platform::Vec2 pos, int) override { qipaos.push_back(pos); }
+  platform::GameObject* ShowAlienDieQiPao(platform::Vec2 pos, int) override {
+    qipaos.push_back(pos);
+    return nullptr;
+  }
   void ShowSmallBlueAlien(platform::Vec2 pos) override { smallBlues.push_back(pos); }
   void TheAlienDidDead(JLAlien& alien) override { deaths.push_back(&alien); }
   void AnimalKilledByAlienInBossLevel(platform::GameObject& pet) override { eatenPets.push_back(&pet); }
