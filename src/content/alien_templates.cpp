@@ -284,6 +284,7 @@ std::shared_ptr<const platform::AnimatorController> StoneManAnimatorController()
     c->add_transition("Turn", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isTurn")}});
     c->add_transition("Fire", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isFire")}});
     c->add_transition("Fire", {"Turn", {AnimatorCondition::when("isTurn"), AnimatorCondition::when_not("isFire")}});
+    c->add_transition("Turn", {"Fire", {AnimatorCondition::when("isFire")}});
     return c;
   }();
   return controller;
@@ -326,15 +327,16 @@ std::shared_ptr<const platform::AnimatorController> EgihtClawFishAnimatorControl
         .add_state("XiuXi", std::move(rest))
         .add_state("TurnToZC", ActClip("ecf_to_normal", 0.5f, "TurnStateAniationDidFinish", {0.95f, 1.1f, 1}));
     using C = AnimatorCondition;
-    c->add_transition("YouYong", {"ZhuanSheng", {C::when("isZhuanSheng")}});
-    c->add_transition("YouYong", {"TurnToXiuXi", {C::when("isTurnToXiuXi")}});
-    c->add_transition("YouYong", {"TurnToZC", {C::when("isTurnToZC")}});
+    // A change of state or a turn may be asked for in any state (a turn's last frames included);
+    // each then plays once.
+    c->add_any_state_transition({"TurnToXiuXi", {C::when("isTurnToXiuXi")}});
+    c->add_any_state_transition({"TurnToZC", {C::when("isTurnToZC")}});
+    c->add_any_state_transition({"ZhuanSheng", {C::when("isZhuanSheng")}});
     c->add_transition("YouYong", {"XiuXi", {C::when("isYouYong"), C::when("isXiuXiState")}});
+    c->add_transition("XiuXi", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
     c->add_transition("ZhuanSheng", {"XiuXi", {C::when("isYouYong"), C::when("isXiuXiState")}});
     c->add_transition("ZhuanSheng", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
     c->add_transition("TurnToXiuXi", {"XiuXi", {C::when("isYouYong")}});
-    c->add_transition("XiuXi", {"ZhuanSheng", {C::when("isZhuanSheng")}});
-    c->add_transition("XiuXi", {"TurnToZC", {C::when("isTurnToZC")}});
     c->add_transition("TurnToZC", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
     return c;
   }();
