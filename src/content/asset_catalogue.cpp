@@ -4,6 +4,7 @@
 
 #include "content/alien_templates.hpp"
 #include "content/fish_catalogue.hpp"
+#include "content/pickup_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
@@ -50,6 +51,26 @@ platform::GameTemplate lock_marker() {
           }};
 }
 
+// The bubble an alien leaves as it dies; its rise comes with the effects.
+platform::GameTemplate alien_die_qipao() {
+  ArtShape bubble;
+  bubble.kind = ArtShape::Kind::Ellipse;
+  bubble.fill = Color::rgb(200, 235, 255, 90);
+  bubble.outline = Color::rgb(235, 250, 255);
+  bubble.outline_width = 0.06f;
+  ArtShape shine;
+  shine.kind = ArtShape::Kind::Ellipse;
+  shine.center = {-0.18f, 0.2f};
+  shine.size = {0.25f, 0.18f};
+  shine.fill = Color::white();
+  auto sprite = make_sprite("AlienDieQiPao", {0.35f, 0.35f}, {bubble, shine});
+  return {"AlienDieQiPao", [sprite](platform::GameObject& root) {
+            auto& r = root.add_component<platform::SpriteRenderer>();
+            r.sprite = sprite;
+            r.sorting_layer = "Game";
+          }};
+}
+
 // A dialog picture: a caption on a rounded plate.
 platform::SpritePtr caption(std::string name, std::string text) {
   ArtShape plate;
@@ -93,9 +114,11 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
     am->musics.push_back({type, SoundRecipes::music(type), ""});
   }
   am->lockMarkerTemplate = lock_marker();
-  content::FillAlienTemplates(am->alienTemplates);
-  content::FillProjectileTemplates(*am);
   FillFishCatalogue(*am);
+  FillPickupTemplates(*am);
+  FillAlienTemplates(am->alienTemplates);
+  am->alienTemplates[9] = alien_die_qipao();
+  FillProjectileTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "content/pickup_templates.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
@@ -275,7 +274,6 @@ void add(LevelScene scene) {
 }  // namespace
 
 void register_level_scenes() {
-  register_pickup_templates();
   for (int i = 1; i <= 20; ++i)
     add({"RiskLV" + std::to_string(i), GameMode::Risk, static_cast<LevelType>(i - 1)});
   add({"BossLevel", GameMode::Risk, LevelType::LVBoss});

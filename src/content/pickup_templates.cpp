@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/tip_move_out_animation.hpp"
-#include "level/foundation_seam.hpp"
+#include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -37,15 +37,16 @@ struct FoodLook {
   Color spot;
 };
 
-// Each food kind has its own colour and size, so a player sees the grade at a glance.
+// Each food kind has its own colour and size, so a player sees the grade at a glance. In the
+// catalogue's order: the pizza comes before BQL there, unlike among the food kinds.
 const FoodLook kFoods[] = {
     {ShiWuType::Little, "ShiWuLittle", 0.16f, Color::rgb(196, 120, 60), Color::rgb(240, 180, 110)},
     {ShiWuType::Medium, "ShiWuMedium", 0.2f, Color::rgb(220, 70, 60), Color::rgb(255, 160, 130)},
     {ShiWuType::biggest, "ShiWuBiggest", 0.24f, Color::rgb(120, 60, 170), Color::rgb(210, 160, 240)},
     {ShiWuType::yaoshui, "ShiWuYaoShui", 0.24f, Color::rgb(60, 130, 230), Color::rgb(190, 230, 255)},
     {ShiWuType::JTui, "ShiWuJTui", 0.3f, Color::rgb(170, 100, 40), Color::rgb(250, 240, 220)},
-    {ShiWuType::BQL, "ShiWuBQL", 0.28f, Color::rgb(90, 170, 70), Color::rgb(200, 240, 150)},
     {ShiWuType::Pisa, "ShiWuPisa", 0.3f, Color::rgb(240, 190, 70), Color::rgb(210, 60, 40)},
+    {ShiWuType::BQL, "ShiWuBQL", 0.28f, Color::rgb(90, 170, 70), Color::rgb(200, 240, 150)},
 };
 
 platform::SpritePtr food_sprite(const FoodLook& f) {
@@ -88,11 +89,12 @@ platform::SpritePtr tip_sprite() {
 
 }  // namespace
 
-void register_pickup_templates() {
+void FillPickupTemplates(AssetManager& am) {
+  am.shiWuTemplates.clear();
   for (const FoodLook& f : kFoods) {
     platform::SpritePtr sprite = food_sprite(f);
     ShiWuType type = f.type;
-    seam::RegisterTemplate({f.name, [sprite, type](platform::GameObject& root) {
+    am.shiWuTemplates.push_back({f.name, [sprite, type](platform::GameObject& root) {
                               root.set_tag("ShiWu");
                               auto& sr = root.add_component<platform::SpriteRenderer>();
                               sr.sprite = sprite;
@@ -106,13 +108,13 @@ void register_pickup_templates() {
                             }});
   }
   platform::SpritePtr tip = tip_sprite();
-  seam::RegisterTemplate({"TipRecharging", [tip](platform::GameObject& root) {
+  am.rechargingTipTemplate = {"TipRecharging", [tip](platform::GameObject& root) {
                             auto& sr = root.add_component<platform::SpriteRenderer>();
                             sr.sprite = tip;
                             sr.sorting_layer = "Foreground";
                             root.add_component<TipRecharging>();
                             root.add_component<TipMoveOutAnimation>();
-                          }});
+                          }};
 }
 
 }  // namespace content

@@ -1,7 +1,10 @@
 #pragma once
-// The catalogue's pellet templates (one per food kind) and the recharging tip, with drawn art.
+// The catalogue's pellet templates (one per food kind, in the catalogue's order) and the
+// recharging tip, with drawn art.
+class AssetManager;
+
 namespace content {
 
-void register_pickup_templates();
+void FillPickupTemplates(AssetManager& am);
 
 }  // namespace content

@@ -1,8 +1,12 @@
 #include "level/game_manager.hpp"
 
+#include <algorithm>
+
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "level/foundation_seam.hpp"
+#include "foundation/asset_manager.hpp"
+#include "foundation/audio_manager.hpp"
+#include "level/tank_stand_in.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "platform/camera.hpp"
@@ -18,6 +22,10 @@
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
 #include "tank/fish/zj_fish.hpp"
+#include "platform/log.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/aliens/jl_alien.hpp"
+#include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 using platform::GameObject;
@@ -26,31 +34,10 @@ using platform::Vec3;
 
 namespace {
 
-// Until the aliens exist, a listed alien counts as alive while its object is active, and none is
-// the fat one or the boss.
-bool AlienIsDead(const GameObject& alien) { return !alien.active_in_hierarchy(); }
-bool AlienIsPangZi(const GameObject&) { return false; }
-bool AlienIsBoss(const GameObject&) { return false; }
-// Until the pets exist, a picked pet is alive while its object exists.
-bool AnimalIsDead(const GameObject&) { return false; }
-
 template <class T>
 T* ComponentOf(const platform::Ref<GameObject>& ref) {
   GameObject* go = ref.get();
   return go ? go->get_component<T>() : nullptr;
-}
-
-const char* FoodTemplateName(ShiWuType type) {
-  switch (type) {
-    case ShiWuType::Medium: return "ShiWuMedium";
-    case ShiWuType::biggest: return "ShiWuBiggest";
-    case ShiWuType::yaoshui: return "ShiWuYaoShui";
-    case ShiWuType::JTui: return "ShiWuJTui";
-    case ShiWuType::BQL: return "ShiWuBQL";
-    case ShiWuType::Pisa: return "ShiWuPisa";
-    case ShiWuType::Little: break;
-  }
-  return "ShiWuLittle";
 }
 
 }  // namespace
@@ -59,7 +46,7 @@ const char* FoodTemplateName(ShiWuType type) {
 
 void GameManager::OnDialogNewGameConfirmButtonClick() {
   Global::isGamePaused = false;
-  seam::PlaySound("BtnClick", 1);
+  AudioManager::PlaySound(SoundType::BtnClick, 1);
   platform::Time::set_time_scale(1);
 }
 
@@ -95,6 +82,7 @@ void GameManager::on_start() { CommonStartUp(); }
 void GameManager::CommonStartUp() {
   platform::Engine& engine = game_object().engine();
   BaseClass::on_start();
+  assetManager = &AssetManager::GetAssetManager();
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BtnPause"))
     if (auto* b = go->get_component<platform::Button>()) b->on_click.add_listener([this] { OnBtnPauseClick(); });
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Text"))
@@ -135,10 +123,7 @@ void GameManager::CommonStartUp() {
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
-      bool hasBoss = false;
-      for (auto& a : alienList)
-        if (a && AlienIsBoss(*a)) hasBoss = true;
-      if (!hasBoss && !isBossKilled) {
+      if (!IsHasBossAlien() && !isBossKilled) {
         const platform::Rect& r = availableSwimArea;
         Vec2 at{platform::Random::range(r.x_min() + 1.5f, r.x_max() - 1.5f),
                 platform::Random::range(r.y_min() + 2.f, r.y_max() - 1.2f)};
@@ -160,7 +145,7 @@ void GameManager::CommonStartUp() {
       if (auto* go = engine.find("Canvas/GUI/TxtWhickLevel"))
         if (auto* t = go->get_component<platform::Text>()) t->set_text(GetLevelInfoString());
     if (!IsAlienExist() && isAlienWillComeAfter4Seconds) {
-      seam::PlaySound("AlienWillOut", 1);
+      AudioManager::PlaySound(SoundType::AlienWillOut, 1);
       delay(3, [this] {
         isAlienWillComeAfter4Seconds = false;
         ShowAlien(true);
@@ -183,7 +168,7 @@ void GameManager::DisplayWholeButtomBubbleParticle() {}
 void GameManager::OnBtnPauseClick() {}
 
 void GameManager::OnBtnStoreClick() {
-  seam::PlaySound("BtnClick", 1);
+  AudioManager::PlaySound(SoundType::BtnClick, 1);
   // The store itself comes with the purchase service.
 }
 
@@ -197,9 +182,9 @@ void GameManager::DisplayEndBossLevelTip() {
 }
 
 void GameManager::DisplayAnimalRecharingTip(Vec2 pos) {
-  if (const platform::GameTemplate* t = seam::FindTemplate("TipRecharging"))
-    game_object().engine().instantiate(*t, {pos.x, pos.y + 0.45f, 0});
-  seam::PlaySound("Warning", 1);
+  if (const platform::GameTemplate& t = Catalogue().rechargingTipTemplate)
+    game_object().engine().instantiate(t, {pos.x, pos.y + 0.45f, 0});
+  AudioManager::PlaySound(SoundType::Warning, 1);
 }
 
 void GameManager::AdjustTopRightUILayout() {
@@ -252,7 +237,12 @@ void GameManager::LevelFrameWork() {
     // Losing every pet ends the boss level once the pets exist.
   } else {
     if (isLevelPassThrough) return;
-    // Losing every fish hands over to the failure flow once player fish exist.
+    if (gameMode != GameMode::XNi && ObtainAliveFishCount() == 0) {
+      // The last fish is gone: the game-over panel or the revive offer take over.
+      isLevelFail = true;
+      OnNoFishAlive();
+      return;
+    }
   }
 
   bool pressed = platform::Input::get_mouse_button_down(0);
@@ -275,6 +265,9 @@ void GameManager::LevelFrameWork() {
         if (c->game_object().compare_tag("JingBi")) CollectCoinUnderFinger(c->game_object());
   }
 }
+
+// Noting the last living fish, the game-over panel and the revive offer come with the level flow.
+void GameManager::OnNoFishAlive() {}
 
 // Collecting (once, with its sound) comes with the coins.
 void GameManager::CollectCoinUnderFinger(GameObject&) {}
@@ -387,29 +380,179 @@ void GameManager::SingleTouchOnAnimal(GameObject&) {
 
 // ---------------------------------------------------------------- lists
 
+namespace {
+
+// The catalogue lists its templates in its own order, not in the order of the kinds.
+int ZJFishTemplateIndex(ZJFishType type) {
+  switch (type) {
+    case ZJFishType::Little: return 0;
+    case ZJFishType::Medium: return 1;
+    case ZJFishType::biggest: return 2;
+    case ZJFishType::Crown: return 3;
+    case ZJFishType::XiaoSRY: return 4;
+    case ZJFishType::XXFish: return 5;
+    case ZJFishType::BigHead: return 6;
+    case ZJFishType::LittleFishMom: return 7;
+    case ZJFishType::MediumFishMom: return 8;
+    case ZJFishType::BiggestFishMom: return 9;
+    case ZJFishType::BigSRY: return 12;
+    case ZJFishType::None: break;
+  }
+  return -1;
+}
+constexpr int kFourLeggedFishTemplate = 10;
+constexpr int kTwoTongsFishTemplate = 11;
+
+int ShiWuTemplateIndex(ShiWuType type) {
+  switch (type) {
+    case ShiWuType::Medium: return 1;
+    case ShiWuType::biggest: return 2;
+    case ShiWuType::yaoshui: return 3;
+    case ShiWuType::JTui: return 4;
+    case ShiWuType::Pisa: return 5;
+    case ShiWuType::BQL: return 6;
+    case ShiWuType::Little: break;
+  }
+  return 0;  // any other value: the small food
+}
+
+// Every pet kind but the boss and the bonus pet, in kind order.
+int AnimalTemplateIndex(AnimailType type) {
+  int v = static_cast<int>(type);
+  if (v >= 0 && v <= static_cast<int>(AnimailType::KDou)) return v;
+  if (v >= static_cast<int>(AnimailType::DXiang) && v <= static_cast<int>(AnimailType::QEi)) return v - 1;
+  return -1;
+}
+
+// Bubble and portal ornaments come first; then bone sword, bone round, the three balls and the
+// two alien-blue fish.
+int XNiTYouTemplateIndex(XNiFishType type) {
+  switch (type) {
+    case XNiFishType::GuTouJianFish: return 2;
+    case XNiFishType::GuTouYuanFish: return 3;
+    case XNiFishType::WiffleBallYu: return 4;
+    case XNiFishType::SoccerBallYu: return 5;
+    case XNiFishType::BeachBallYu: return 6;
+    case XNiFishType::XiaoBlueAlienFish: return 7;
+    case XNiFishType::DaBlueAlienFish: return 8;
+    default: return -1;
+  }
+}
+
+enum AlienTemplate : int {
+  kBlue = 0, kYellow, kPangZi, kMissleCar, kEgihtClawFish, kStoneMan, kLongBone, kBoss, kSmallBlue, kDieQiPao
+};
+
+const platform::GameTemplate* TemplateAt(const std::vector<platform::GameTemplate>& list, int index) {
+  return AssetManager::At(list, index);
+}
+
+Vec2 Pos2(const GameObject& go) {
+  Vec3 p = go.transform().position();
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+const AssetManager& GameManager::Catalogue() const {
+  return assetManager ? *assetManager : AssetManager::GetAssetManager();
+}
+
+GameObject* GameManager::CreateZJFish(ZJFishType type, Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
+                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
+                                      Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp, int timercountForChildBirth,
+                                      bool isXNiFish, const XNiPurchasedFishData* xniFishData) {
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().zjFishTemplates, ZJFishTemplateIndex(type));
+  if (!tmpl) return nullptr;
+  if (!isXNiFish) {
+    for (auto& ref : zjFishList) {
+      GameObject* go = ref.get();
+      ZJFish* f = go ? go->get_component<ZJFish>() : nullptr;
+      if (!f || go->active_self() || f->type != type || f->isSafeKeepByAnimalJingYu || f->isXNiLevelFish) continue;
+      go->transform().set_position({pos.x, pos.y, 0});
+      f->ReUse(isNeedDropFromTop, thedirect, isfromgrowup, targetposFromGrowUp, leftcounttimerGrowUp,
+               generateJingBiTimerCount, sortingOrderFromGrowUp, timercountForChildBirth);
+      return go;
+    }
+  }
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  go.transform().set_position({pos.x, pos.y, 0});
+  if (ZJFish* f = go.get_component<ZJFish>()) {
+    f->SetUpNewFromCreate(type, thedirect, isNeedDropFromTop, isfromgrowup, leftcounttimerGrowUp,
+                          generateJingBiTimerCount, targetposFromGrowUp, sortingOrderFromGrowUp,
+                          timercountForChildBirth, isXNiFish, xniFishData);
+    // The fish keeps these bindings through every reuse.
+    platform::Ref<GameManager> self(this);
+    f->onGrowUpEvent.add([self](const OnZJFishGrowUpMsg& m) {
+      if (GameManager* gm = self.get())
+        gm->OnZJFishGrowUpEvent(m.newtype, m.pos, m.direction, m.leftCountTimer, m.generateJingBiTimeCountTmp,
+                                m.nextPos, m.sortingOrder, m.timercounForChildBirth, m.isXNiLevelFish,
+                                &m.xnifishData);
+    });
+    f->onZJFishIsStarveStateEvent.add([self] {
+      if (GameManager* gm = self.get()) gm->OnZJFishIsStarveState();
+    });
+  }
+  zjFishList.emplace_back(&go);
+  return &go;
+}
+
+GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bool needDrop) {
+  for (auto& ref : list) {
+    GameObject* go = ref.get();
+    if (!go || go->active_self()) continue;
+    if (JLFish* f = go->get_component<JLFish>(); f && f->isXNiLevelFish) continue;
+    if (TankStandIn* s = TankStandIn::Of(go)) {
+      s->isNeedDrop = needDrop;
+      s->ReUse();
+    } else {
+      go->set_active(true);
+    }
+    return go;
+  }
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().zjFishTemplates, templateIndex);
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  if (TankStandIn* s = TankStandIn::Of(&go)) s->isNeedDrop = needDrop;
+  list.emplace_back(&go);
+  return &go;
+}
+
+GameObject* GameManager::CreateFourLeggedFish(bool isNeedDrop) {
+  return CreateFloorFish(fourLeggedFishList, kFourLeggedFishTemplate, isNeedDrop);
+}
+
+GameObject* GameManager::MakeTwoTongsFish(bool isNeedFallFromTop) {
+  return CreateFloorFish(twoTongsFishList, kTwoTongsFishTemplate, isNeedFallFromTop);
+}
+
+GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().xniTemplates, XNiTYouTemplateIndex(type));
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
+  xniTYouFishList.emplace_back(&go);
+  return &go;
+}
+
 void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData) {
   if (!isMakeFromSavedData) {
     if (gameMode != GameMode::XNi) {
+      int cost = 5;
       if (type == ShiWuType::yaoshui) {
-        int cost = menuBar ? menuBar->gmYaoShuiMoney : 250;
-        if (!theMoney || theMoney->GetMoney() < cost) {
-          if (theMoney) theMoney->NotEnoughMoneyWarn();
-          return;
-        }
-        theMoney->DecreaseMoney(cost);
+        cost = menuBar ? menuBar->gmYaoShuiMoney : 250;
       } else {
         int cap = menuBar ? menuBar->currentMaxShiWuCount : 1;
         if (GetActiveFoodCount() >= cap) {
-          // The "only one pellet" prompt of level 1 comes with the prompts.
+          // The "only one pellet" prompt of the first level comes with the prompts.
           return;
         }
-        const int cost = 5;
-        if (!theMoney || theMoney->GetMoney() < cost) {
-          if (theMoney) theMoney->NotEnoughMoneyWarn();
-          return;
-        }
-        theMoney->DecreaseMoney(cost);
       }
+      if (!theMoney || theMoney->GetMoney() < cost) {
+        if (theMoney) theMoney->NotEnoughMoneyWarn();
+        return;
+      }
+      theMoney->DecreaseMoney(cost);
     } else if (GetActiveShiWuCountForXNiLevel() > 5) {
       return;
     }
@@ -417,68 +560,70 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
       ShiWu* s = ComponentOf<ShiWu>(ref);
       if (!s || s->game_object().active_self() || s->type != type) continue;
       s->Reuse(pos);
-      seam::PlaySound("ThrowShiWu", 1);
+      AudioManager::PlaySound(SoundType::ThrowShiWu, 1);
       return;
     }
   }
-  const platform::GameTemplate* tmpl = seam::FindTemplate(FoodTemplateName(type));
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().shiWuTemplates, ShiWuTemplateIndex(type));
   if (!tmpl) return;
   GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
   if (auto* s = go.get_component<ShiWu>()) s->type = type;
   shiwuList.emplace_back(&go);
-  seam::PlaySound("ThrowShiWu", 1);
+  AudioManager::PlaySound(SoundType::ThrowShiWu, 1);
 }
 
-GameObject* GameManager::CreateZJFish(ZJFishType type, Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
-                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
-                                      Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp, int timercountForChildBirth,
-                                      bool isXNiFish, const XNiPurchasedFishData* xniFishData) {
-  const platform::GameTemplate* tmpl = ZJFish::TemplateOf(type);
+GameObject* GameManager::CreateJingBi(JingBiType type, Vec2 pos, int sortingorder, bool iscancollect) {
+  for (auto& ref : jingbiList) {
+    GameObject* go = ref.get();
+    TankStandIn* s = TankStandIn::Of(go);
+    if (!s || go->active_self() || s->kind != static_cast<int>(type)) continue;
+    go->transform().set_position({pos.x, pos.y, 0});
+    s->sortingLayer = sortingorder;
+    s->isCollected = false;
+    s->isCanCollected = iscancollect;
+    s->ReUse();
+    return go;
+  }
+  int index = static_cast<int>(type);
+  if (index < 0 || index > static_cast<int>(JingBiType::Bti)) index = 0;  // silver for any other value
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().jingBiTemplates, index);
   if (!tmpl) return nullptr;
-  if (!isXNiFish)
-    for (auto& ref : zjFishList) {
-      ZJFish* f = ComponentOf<ZJFish>(ref);
-      if (f && !f->game_object().active_self() && f->type == type && !f->isSafeKeepByAnimalJingYu &&
-          !f->isXNiLevelFish) {
-        f->transform().set_position({pos.x, pos.y, 0});
-        f->ReUse(isNeedDropFromTop, thedirect, isfromgrowup, targetposFromGrowUp, leftcounttimerGrowUp,
-                 generateJingBiTimerCount, sortingOrderFromGrowUp, timercountForChildBirth);
-        return &f->game_object();
-      }
-    }
-  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
-  go.transform().set_position({pos.x, pos.y, 0});
-  ZJFish* f = go.get_component<ZJFish>();
-  if (!f) return &go;
-  f->SetUpNewFromCreate(type, thedirect, isNeedDropFromTop, isfromgrowup, leftcounttimerGrowUp,
-                        generateJingBiTimerCount, targetposFromGrowUp, sortingOrderFromGrowUp,
-                        timercountForChildBirth, isXNiFish, xniFishData);
-  platform::Ref<GameManager> self(this);
-  f->onGrowUpEvent.add([self](const OnZJFishGrowUpMsg& m) {
-    if (GameManager* gm = self.get())
-      gm->OnZJFishGrowUpEvent(m.newtype, m.pos, m.direction, m.leftCountTimer, m.generateJingBiTimeCountTmp,
-                              m.nextPos, m.sortingOrder, m.timercounForChildBirth, m.isXNiLevelFish, &m.xnifishData);
-  });
-  f->onZJFishIsStarveStateEvent.add([self] {
-    if (GameManager* gm = self.get()) gm->OnZJFishIsStarveState();
-  });
-  zjFishList.emplace_back(&go);
+  GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
+  jingbiList.emplace_back(&go);
+  if (TankStandIn* s = TankStandIn::Of(&go)) {
+    s->kind = static_cast<int>(type);
+    s->isCanCollected = iscancollect;
+    s->sortingLayer = sortingorder;
+    s->isInXNiLevel = gameMode == GameMode::XNi;
+  }
   return &go;
 }
 
-ZJFish* GameManager::ObtainClosestFishForEated(Vec2 fishpos, ZJFishType targetEatFishType) const {
-  if (IsAlienExist()) return nullptr;
-  ZJFish* best = nullptr;
-  float bestD = 0;
-  for (auto& ref : zjFishList) {
-    ZJFish* f = ComponentOf<ZJFish>(ref);
-    if (!f || !f->game_object().active_in_hierarchy() || f->type != targetEatFishType || f->isXNiLevelFish ||
-        !f->isInAvailableSwimArea || f->isDead)
-      continue;
-    float d = Vec2::distance(fishpos, f->transform().position());
-    if (!best || d < bestD) best = f, bestD = d;
+void GameManager::ShowFishBlood(Vec2 pos) {
+  for (auto& ref : fishBloodList) {
+    GameObject* go = ref.get();
+    if (!go || go->active_self()) continue;
+    go->transform().set_position({pos.x, pos.y, 0});
+    // Show: back in the tank, playing its "Blood" animation.
+    if (TankStandIn* s = TankStandIn::Of(go)) s->ReUse();
+    else go->set_active(true);
+    return;
   }
-  return best;
+  const platform::GameTemplate& tmpl = Catalogue().fishBloodTemplate;
+  if (!tmpl) return;
+  fishBloodList.emplace_back(&game_object().engine().instantiate(tmpl, {pos.x, pos.y, 0}));
+}
+
+GameObject* GameManager::ShowAlienDieQiPao(Vec2 pos, int sortingOrder) {
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().alienTemplates, kDieQiPao);
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
+  if (auto* sr = go.get_component<platform::SpriteRenderer>()) {
+    sr->sorting_order = sortingOrder;
+    sr->set_alpha(platform::Random::range(0.2f, 1.f));
+  }
+  game_object().engine().destroy(&go, 5);
+  return &go;
 }
 
 int GameManager::GetWeaponHitType(WQLevel wqLevel) {
@@ -494,30 +639,114 @@ float GameManager::GetPitchValueBy(WQLevel wqLevel) {
 }
 
 void GameManager::ShowWeaponHitBy(WQLevel wqLevel, Vec2 pos) {
-  std::string name = "WeaponHit" + std::to_string(GetWeaponHitType(wqLevel));
-  if (const platform::GameTemplate* t = seam::FindTemplate(name)) {
-    GameObject& go = game_object().engine().instantiate(*t, {pos.x, pos.y, 0});
-    weaponHitList.emplace_back(&go);
+  const int hitType = GetWeaponHitType(wqLevel);
+  bool shown = false;
+  for (auto& ref : weaponHitList) {
+    GameObject* go = ref.get();
+    TankStandIn* s = TankStandIn::Of(go);
+    if (!s || go->active_self() || s->kind != hitType) continue;
+    // The colour and speed by weapon level come with the hit itself.
+    go->transform().set_position({pos.x, pos.y, 0});
+    s->ReUse();
+    shown = true;
+    break;
   }
-  seam::PlaySound("Hit", GetPitchValueBy(wqLevel));
+  if (!shown)
+    if (const platform::GameTemplate* tmpl = TemplateAt(Catalogue().weaponHitTemplates, hitType)) {
+      GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
+      if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = hitType;
+      weaponHitList.emplace_back(&go);
+    }
+  AudioManager::PlaySound(SoundType::Hit, GetPitchValueBy(wqLevel));
 }
 
-void GameManager::ShowBossAlien(Vec2 pos) {
-  if (const platform::GameTemplate* t = seam::FindTemplate("AlienBoss")) {
-    GameObject& go = game_object().engine().instantiate(*t, {pos.x, pos.y, 0});
-    alienList.emplace_back(&go);
+GameObject* GameManager::ShowAlienFromTemplate(int index, Vec2 pos, bool listIt) {
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().alienTemplates, index);
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
+  if (listIt) alienList.emplace_back(&go);
+  return &go;
+}
+
+void GameManager::ShowBlueAlien(Vec2 pos) { ShowAlienFromTemplate(kBlue, pos, true); }
+void GameManager::ShowYellowAlien(Vec2 pos) { ShowAlienFromTemplate(kYellow, pos, true); }
+void GameManager::ShowPangZiAlien(Vec2 pos) { ShowAlienFromTemplate(kPangZi, pos, true); }
+void GameManager::ShowMissleCar(Vec2 pos) { ShowAlienFromTemplate(kMissleCar, pos, true); }
+void GameManager::ShowEgihtClawFish(Vec2 pos) { ShowAlienFromTemplate(kEgihtClawFish, pos, true); }
+void GameManager::ShowStoneMan(Vec2 pos) { ShowAlienFromTemplate(kStoneMan, pos, true); }
+void GameManager::ShowBossAlien(Vec2 pos) { ShowAlienFromTemplate(kBoss, pos, true); }
+void GameManager::ShowSmallBlueAlien(Vec2 pos) { ShowAlienFromTemplate(kSmallBlue, pos, true); }
+
+void GameManager::ShowLongBoneAlien(Vec2 pos) {
+  // A new one replaces the reference; it never joins alienList.
+  if (GameObject* go = ShowAlienFromTemplate(kLongBone, pos, false)) alienLongBone = go;
+}
+
+// The level record's pet entries come with the record's restore.
+const AnimalDataDict* GameManager::GetAnimalSavedDataDict(AnimailType) const { return nullptr; }
+
+GameObject* GameManager::DisplayAnimal(AnimailType type, bool iscomeKDBS) {
+  const platform::GameTemplate* tmpl = TemplateAt(Catalogue().animalTemplates, AnimalTemplateIndex(type));
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  TankStandIn* s = TankStandIn::Of(&go);
+  if (s) {
+    s->kind = static_cast<int>(type);
+    s->isComeKDouBSheng = iscomeKDBS;
   }
+  if (iscomeKDBS) return &go;  // held apart by the pet powers, never listed
+  if (const AnimalDataDict* saved = GetAnimalSavedDataDict(type)) {
+    if (s) s->dataString = saved->dataString;
+    go.set_active(!saved->isHidden);
+  }
+  pickedAnimalList.emplace_back(&go);
+  return &go;
+}
+
+void GameManager::CollectTheBke(GameObject& bke) {
+  // The collect sound, the worth added to the shell total and the flight to it come with the
+  // shells.
+  if (TankStandIn* s = TankStandIn::Of(&bke)) s->isCollected = true;
 }
 
 // ---------------------------------------------------------------- counts
 
-// Player fish so far; the floor fish and the whale's mouth join with their Parts.
+namespace {
+
+JLFish* FishOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLFish>(ref); }
+JLAlien* AlienOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLAlien>(ref); }
+bool AlienAlive(const JLAlien* a) { return a && !a->isDead; }
+// Until the pets exist, a pet's state is its stand-in's.
+bool AnimalIsDead(const GameObject& pet) {
+  TankStandIn* s = TankStandIn::Of(&pet);
+  return s && s->isDead;
+}
+int AnimalKind(const GameObject& pet) {
+  TankStandIn* s = TankStandIn::Of(&pet);
+  return s ? s->kind : -1;
+}
+
+}  // namespace
+
+bool GameManager::LongBoneAlive() const {
+  GameObject* lb = alienLongBone.get();
+  if (!lb) return false;
+  TankStandIn* s = TankStandIn::Of(lb);  // isAlienLongBonesAllDead
+  return !(s && s->isDead);
+}
+
 int GameManager::ObtainAliveFishCount() const {
   int n = 0;
   for (auto& ref : zjFishList) {
-    ZJFish* f = ComponentOf<ZJFish>(ref);
-    if (f && !f->isDead && (f->game_object().active_in_hierarchy() || f->isSafeKeepByAnimalJingYu)) ++n;
+    JLFish* f = FishOf(ref);
+    if (!f || f->IsDead()) continue;
+    if (ref->active_in_hierarchy() || f->isSafeKeepByAnimalJingYu) ++n;
   }
+  for (const ObjectList* list : {&fourLeggedFishList, &twoTongsFishList})
+    for (auto& ref : *list) {
+      JLFish* f = FishOf(ref);
+      if (f && !f->IsDead() && ref->active_in_hierarchy()) ++n;
+    }
   return n;
 }
 
@@ -541,29 +770,28 @@ int GameManager::GetActiveShiWuCountForXNiLevel() const {
 
 int GameManager::GetCurrentAlienCount() const {
   int n = 0;
-  for (auto& a : alienList)
-    if (a && !AlienIsDead(*a)) ++n;
-  if (alienLongBone && !AlienIsDead(*alienLongBone)) ++n;
-  return n;
+  for (auto& ref : alienList)
+    if (AlienAlive(AlienOf(ref))) ++n;
+  return n + (LongBoneAlive() ? 1 : 0);
 }
 
 bool GameManager::IsAlienExist() const { return GetCurrentAlienCount() > 0; }
 
 bool GameManager::IsAlienExistExceptPangzi() const {
-  for (auto& a : alienList)
-    if (a && !AlienIsDead(*a) && !AlienIsPangZi(*a)) return true;
-  return alienLongBone && !AlienIsDead(*alienLongBone);
+  for (auto& ref : alienList)
+    if (JLAlien* a = AlienOf(ref); AlienAlive(a) && a->GetAlienType() != AlienType::Pangzi) return true;
+  return LongBoneAlive();
 }
 
 bool GameManager::IsAlienExistExceptBoss() const {
-  for (auto& a : alienList)
-    if (a && !AlienIsDead(*a) && !AlienIsBoss(*a)) return true;
-  return alienLongBone && !AlienIsDead(*alienLongBone);
+  for (auto& ref : alienList)
+    if (JLAlien* a = AlienOf(ref); AlienAlive(a) && a->GetAlienType() != AlienType::Boss) return true;
+  return LongBoneAlive();
 }
 
 bool GameManager::IsHasBossAlien() const {
-  for (auto& a : alienList)
-    if (a && AlienIsBoss(*a)) return true;
+  for (auto& ref : alienList)
+    if (JLAlien* a = AlienOf(ref); a && a->GetAlienType() == AlienType::Boss) return true;
   return false;
 }
 
@@ -571,9 +799,21 @@ bool GameManager::IsHasSurviveAnimal() const { return GetSurvivingAnimalCount() 
 
 int GameManager::GetSurvivingAnimalCount() const {
   int n = 0;
-  for (auto& a : pickedAnimalList)
-    if (a && !AnimalIsDead(*a)) ++n;
+  for (auto& ref : pickedAnimalList)
+    if (ref && !AnimalIsDead(*ref)) ++n;
   return n;
+}
+
+bool GameManager::IsAnimalPicked(AnimailType type) const {
+  for (auto& ref : pickedAnimalList)
+    if (ref && AnimalKind(*ref) == static_cast<int>(type)) return true;
+  return false;
+}
+
+GameObject* GameManager::ObtainKDouFromPickedAnimalList() const {
+  for (auto& ref : pickedAnimalList)
+    if (ref && AnimalKind(*ref) == static_cast<int>(AnimailType::KDou)) return ref.get();
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- nearest
@@ -585,45 +825,218 @@ bool GameManager::IsNoPosition(Vec2 p) {
 
 namespace {
 
-// Visits in list order; a later candidate wins only when strictly nearer.
+// Visits the lists in order; the first candidate that qualifies is the best, and a later one
+// replaces it only when strictly nearer. Candidates must be active unless anyActive is set.
 template <class Pred>
-ShiWu* NearestShiWu(const GameManager::ObjectList& list, Vec2 from, Pred ok) {
-  ShiWu* best = nullptr;
+GameObject* Nearest(std::initializer_list<const GameManager::ObjectList*> lists, Vec2 from, Pred ok,
+                    bool anyActive = false) {
+  GameObject* best = nullptr;
   float bestDist = 0;
-  for (auto& ref : list) {
-    ShiWu* s = ComponentOf<ShiWu>(ref);
-    if (!s || !s->game_object().active_in_hierarchy() || !ok(*s)) continue;
-    Vec3 p = s->transform().position();
-    float d = Vec2::distance(from, {p.x, p.y});
-    if (!best || d < bestDist) {
-      best = s;
-      bestDist = d;
+  for (const GameManager::ObjectList* list : lists)
+    for (auto& ref : *list) {
+      GameObject* go = ref.get();
+      if (!go || (!anyActive && !go->active_in_hierarchy()) || !ok(*go)) continue;
+      float d = Vec2::distance(from, Pos2(*go));
+      if (!best || d < bestDist) {
+        best = go;
+        bestDist = d;
+      }
     }
-  }
   return best;
 }
+
+// The found object's position, its x moved by up to sideways either way; NO_POSITION as it is.
+Vec2 PositionOf(const GameObject* go, float sideways = 0) {
+  if (!go) return Global::NO_POSITION;
+  Vec2 p = Pos2(*go);
+  if (sideways > 0) p.x += platform::Random::range(-sideways, sideways);
+  return p;
+}
+
+template <class T, class Pred>
+auto With(Pred ok) {
+  return [ok](const GameObject& go) {
+    T* c = go.get_component<T>();
+    return c && ok(*c);
+  };
+}
+
+template <class T>
+T* ComponentIn(GameObject* go) {
+  return go ? go->get_component<T>() : nullptr;
+}
+
+bool CoinOfKind(const TankStandIn& s, JingBiType type) { return s.kind == static_cast<int>(type) && !s.isCollected; }
 
 }  // namespace
 
 ShiWu* GameManager::ObtainClosestShiwu(Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
                                        ShiWuType needExoticShiWyType) const {
   if (!isForAlienObtainShiWu && IsAlienExist()) return nullptr;
-  return NearestShiWu(shiwuList, needSWPosition, [&](const ShiWu& s) {
-    if (s.isEated || s.isExpire || !s.isReady) return false;
-    if (isForAlienObtainShiWu) return true;
-    if (isExoticFood) return s.type == needExoticShiWyType;
-    return s.type == ShiWuType::Little || s.type == ShiWuType::Medium || s.type == ShiWuType::biggest ||
-           s.type == ShiWuType::yaoshui;
-  });
+  return ComponentIn<ShiWu>(Nearest({&shiwuList}, needSWPosition, With<ShiWu>([&](const ShiWu& s) {
+                   if (s.isEated || s.isExpire || !s.isReady) return false;
+                   if (isForAlienObtainShiWu) return true;
+                   if (isExoticFood) return s.type == needExoticShiWyType;
+                   return s.type == ShiWuType::Little || s.type == ShiWuType::Medium ||
+                          s.type == ShiWuType::biggest || s.type == ShiWuType::yaoshui;
+                 })));
+}
+
+ZJFish* GameManager::ObtainClosestFishForEated(Vec2 fishpos, ZJFishType targetEatFishType) const {
+  if (IsAlienExist()) return nullptr;
+  return ComponentIn<ZJFish>(Nearest({&zjFishList}, fishpos, With<ZJFish>([&](const ZJFish& f) {
+                   return f.type == targetEatFishType && !f.isXNiLevelFish && f.isInAvailableSwimArea && !f.IsDead();
+                 })));
+}
+
+GameObject* GameManager::ObtainShortestGolderBug(Vec2 frompos) const {
+  return Nearest({&jingbiList}, frompos,
+                 With<TankStandIn>([](const TankStandIn& s) { return CoinOfKind(s, JingBiType::GoldenBug); }));
+}
+
+Vec2 GameManager::ObtainShortestDistanceOfLitterZJFishPositon(Vec2 fromPos) const {
+  if (IsAlienExist()) return Global::NO_POSITION;
+  return PositionOf(Nearest({&zjFishList}, fromPos, With<ZJFish>([](const ZJFish& f) {
+                              return f.type == ZJFishType::Little && !f.IsDead() && !f.isXNiLevelFish;
+                            })),
+                    0.2f);
+}
+
+Vec2 GameManager::GetShortestDistanceOfXingXingPosition(Vec2 pos) const {
+  return PositionOf(Nearest({&jingbiList}, pos, With<TankStandIn>([](const TankStandIn& s) {
+                              return CoinOfKind(s, JingBiType::XingXing);
+                            })),
+                    0.3f);
 }
 
 Vec2 GameManager::ObtainShortestDistanceOfExoticShiWu(Vec2 fishPos, ShiWuType exoticShiwuType) const {
-  ShiWu* s = NearestShiWu(shiwuList, fishPos,
-                          [&](const ShiWu& c) { return !c.isEated && c.type == exoticShiwuType; });
-  if (!s) return Global::NO_POSITION;
-  Vec3 p = s->transform().position();
-  return {p.x + platform::Random::range(-0.3f, 0.3f), p.y};
+  return PositionOf(Nearest({&shiwuList}, fishPos, With<ShiWu>([&](const ShiWu& s) {
+                              return !s.isEated && s.type == exoticShiwuType;
+                            })),
+                    0.3f);
 }
+
+Vec2 GameManager::ObtainShortestDistanceLitterZJFish(Vec2 fromPos) const {
+  return PositionOf(Nearest({&zjFishList}, fromPos, With<ZJFish>([](const ZJFish& f) {
+                              return f.type == ZJFishType::Little && !f.IsDead();
+                            })));
+}
+
+Vec2 GameManager::ObtainShortestDistanceDeadFish(Vec2 fromPos) const {
+  return PositionOf(Nearest({&zjFishList, &fourLeggedFishList, &twoTongsFishList}, fromPos,
+                            With<JLFish>([](const JLFish& f) {
+                              if (!f.IsDead() || f.isReLifeing) return false;
+                              // A fish that has begun to fade is past reviving.
+                              const platform::SpriteRenderer* sr = f.spriteRenderer();
+                              return !sr || sr->alpha() == 1.f;
+                            })));
+}
+
+Vec2 GameManager::ObtainShortestDistanceOfJingBiPosition(Vec2 fromPosition) const {
+  return PositionOf(
+      Nearest({&jingbiList}, fromPosition, With<TankStandIn>([](const TankStandIn& s) { return !s.isCollected; })));
+}
+
+Vec2 GameManager::ObtainZuiJingDistanceOfBKePosition(Vec2 fromPosition) const {
+  TankStandIn* manager = TankStandIn::Of(bkeManager.get());  // the shell manager's bkeList
+  if (!manager) return Global::NO_POSITION;
+  return PositionOf(Nearest({&manager->bkeList}, fromPosition,
+                            With<TankStandIn>([](const TankStandIn& s) { return !s.isCollected; })));
+}
+
+Vec2 GameManager::GetClosestPositonOfSomethingToEatForAlien(Vec2 alienPos) {
+  if (isReviveing) return Global::NO_POSITION;
+  if (GetLevelType() == LevelType::LVBoss)
+    // The whale and the tadpole hide pets: hidden ones are prey too.
+    return PositionOf(Nearest({&pickedAnimalList}, alienPos, [](const GameObject& pet) { return !AnimalIsDead(pet); },
+                              true));
+  return PositionOf(Nearest({&zjFishList, &fourLeggedFishList, &twoTongsFishList}, alienPos,
+                            With<JLFish>([](const JLFish& f) {
+                              return !f.IsDead() && f.isInAvailableSwimArea && !f.isSafeKeepByAnimalJingYu &&
+                                     !f.isXNiLevelFish;
+                            })));
+}
+
+Vec2 GameManager::ObtainNearestEatablesForPangZiAlien(Vec2 pangziPos) {
+  Vec2 prey = GetClosestPositonOfSomethingToEatForAlien(pangziPos);
+  ShiWu* food = ObtainClosestShiwu(pangziPos, true, false, ShiWuType::Little);
+  if (!food) return prey;
+  Vec2 f = Pos2(food->game_object());
+  if (IsNoPosition(prey)) return f;
+  return Vec2::distance(pangziPos, f) < Vec2::distance(pangziPos, prey) ? f : prey;
+}
+
+namespace {
+
+// All of them when fewer than 4; otherwise 3 distinct ones drawn at random.
+std::vector<GameObject*> PickBombTargets(std::vector<GameObject*> all) {
+  if (all.size() < 4) return all;
+  std::vector<GameObject*> picked;
+  while (picked.size() < 3) {
+    GameObject* c = all[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(all.size())))];
+    if (std::find(picked.begin(), picked.end(), c) == picked.end()) picked.push_back(c);
+  }
+  return picked;
+}
+
+}  // namespace
+
+std::vector<GameObject*> GameManager::ObtainAnimalsForGuideBomb() const {
+  std::vector<GameObject*> all;
+  for (auto& ref : pickedAnimalList) {
+    GameObject* go = ref.get();
+    TankStandIn* s = TankStandIn::Of(go);
+    if (go && go->active_in_hierarchy() && !AnimalIsDead(*go) && !(s && s->isLockedByGuideBomb)) all.push_back(go);
+  }
+  return PickBombTargets(std::move(all));
+}
+
+std::vector<GameObject*> GameManager::ObtainFishesForGuideBomb() const {
+  std::vector<GameObject*> all;
+  for (auto& ref : zjFishList)
+    if (JLFish* f = FishOf(ref); f && ref->active_in_hierarchy() && !f->IsDead() && f->isInAvailableSwimArea &&
+                                 !f->isSafeKeepByAnimalJingYu && !f->isLockedByGuideBomb && !f->isXNiLevelFish)
+      all.push_back(ref.get());
+  for (const ObjectList* list : {&fourLeggedFishList, &twoTongsFishList})
+    for (auto& ref : *list)
+      if (JLFish* f = FishOf(ref);
+          f && ref->active_in_hierarchy() && !f->IsDead() && !f->isLockedByGuideBomb && !f->isXNiLevelFish)
+        all.push_back(ref.get());
+  return PickBombTargets(std::move(all));
+}
+
+GameObject* GameManager::GetTargetAnimalObjectForGuideBombByType(AnimailType type) const {
+  for (auto& ref : pickedAnimalList) {
+    GameObject* go = ref.get();
+    if (go && go->active_in_hierarchy() && AnimalKind(*go) == static_cast<int>(type) && !AnimalIsDead(*go)) return go;
+  }
+  return nullptr;
+}
+
+GameObject* GameManager::GetFishObjectByUniqueID(const std::string& uniqueString) const {
+  for (const ObjectList* list : {&zjFishList, &fourLeggedFishList, &twoTongsFishList})
+    for (auto& ref : *list)
+      if (JLFish* f = FishOf(ref); f && f->uniqueIDString == uniqueString) return ref.get();
+  return nullptr;
+}
+
+GameObject* GameManager::GetAlienObjectByUniqueIDAndType(AlienType type, const std::string& uniqueID) const {
+  if (type == AlienType::LongBoneRoundHead || type == AlienType::LongBoneBoneSegment ||
+      type == AlienType::LongBoneSharpHead)
+    return alienLongBone.get();
+  for (auto& ref : alienList)
+    if (JLAlien* a = AlienOf(ref); a && a->uniqueID == uniqueID) return ref.get();
+  return nullptr;
+}
+
+GameObject* GameManager::GetOneRandomAlienExceptLongBones(const ObjectList& list) {
+  if (list.empty()) return nullptr;
+  return list[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(list.size())))].get();
+}
+
+// ---------------------------------------------------------------- asked by fish and aliens
+
+WQLevel GameManager::GetCurrentWQLevel() const { return menuBar ? menuBar->currentWQLevel : WQLevel::l0; }
 
 // ---------------------------------------------------------------- dump
 
@@ -640,5 +1053,6 @@ void GameManager::describe(platform::DumpFields& out) const {
   out.add("levelType", static_cast<int>(GetLevelType()));
   out.add("state", LevelStateName());
   out.add("activeFood", GetActiveFoodCount());
+  out.add("aliveFish", ObtainAliveFishCount());
   out.add("isTouchingDown", isTouchingDown);
 }

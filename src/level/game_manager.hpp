@@ -17,12 +17,17 @@
 #include "platform/math.hpp"
 #include "platform/object.hpp"
 #include "platform/text.hpp"
+#include "foundation/records/animal_data_dict.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "foundation/records/risk_playing_level_data_object.hpp"
 #include "foundation/records/sjian_mode_playing_level_data_object.hpp"
 #include "foundation/records/tzhan_md_playing_level_data_object.hpp"
 #include "foundation/records/xni_fish_emporium_data.hpp"
 #include "foundation/records/xni_purchased_fish_data.hpp"
+#include "tank/aliens/alien_host.hpp"
+#include "tank/aliens/alien_type.hpp"
+#include "tank/fish/zj_fish_type.hpp"
+#include "tank/pickups/jing_bi_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
 class LeftVMenuBar;
@@ -32,10 +37,12 @@ class AssetManager;
 struct BottomPromptInfo;
 struct TheLastAliveFishInfo;
 class ZJFish;
-enum class ZJFishType;
+class JLFish;
+class JLAlien;
 enum class XNIMenuType;
 
-class GameManager : public BaseClass {
+// Aliens reach the controller through AlienHost; fish through the adapter GameManagerFishTank.
+class GameManager : public BaseClass, public AlienHost {
  public:
   using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
 
@@ -102,7 +109,7 @@ class GameManager : public BaseClass {
   virtual void OnDialogNewGameConfirmButtonClick();
   virtual int GetSJianModeLevelTime() { return 300; }
   virtual void OnXNiMenuBarItemClick(XNIMenuType /*menuType*/) {}
-  virtual LevelType GetLevelType() const { return LevelType::LV1; }
+  LevelType GetLevelType() const override { return LevelType::LV1; }
   virtual AnimailType GetThisLevelFuHuaAnimal() const;
   virtual void ShowAlien(bool alienComeOutAtOnce);
   virtual void OnGMShiWuTypeDidSucceed() {}
@@ -136,17 +143,33 @@ class GameManager : public BaseClass {
   void DisplayWholeButtomBubbleParticle();
   void AdjustTopRightUILayout();
 
-  // --- the tank's lists
-  void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
+  // --- the tank's lists: creation, reuse of the oldest inactive object of a kind, counts
   platform::GameObject* CreateZJFish(ZJFishType type, platform::Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
                                      platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
                                      int timercountForChildBirth, bool isXNiFish,
                                      const XNiPurchasedFishData* xniFishData);
+  platform::GameObject* CreateFourLeggedFish(bool isNeedDrop);
+  platform::GameObject* MakeTwoTongsFish(bool isNeedFallFromTop);
+  platform::GameObject* CreateXNiTYouFish(XNiFishType type);
+  void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
+  platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
+  void ShowFishBlood(platform::Vec2 pos);
+  platform::GameObject* ShowAlienDieQiPao(platform::Vec2 pos, int sortingOrder) override;
   void ShowWeaponHitBy(WQLevel wqLevel, platform::Vec2 pos);
-  void ShowBossAlien(platform::Vec2 pos);
   static int GetWeaponHitType(WQLevel wqLevel);
   static float GetPitchValueBy(WQLevel wqLevel);
+  void ShowBlueAlien(platform::Vec2 pos);
+  void ShowYellowAlien(platform::Vec2 pos);
+  void ShowPangZiAlien(platform::Vec2 pos);
+  void ShowMissleCar(platform::Vec2 pos);
+  void ShowEgihtClawFish(platform::Vec2 pos);
+  void ShowStoneMan(platform::Vec2 pos);
+  void ShowBossAlien(platform::Vec2 pos);
+  void ShowSmallBlueAlien(platform::Vec2 pos) override;
+  void ShowLongBoneAlien(platform::Vec2 pos);
+  platform::GameObject* DisplayAnimal(AnimailType type, bool iscomeKDBS);
+  void CollectTheBke(platform::GameObject& bke);
 
   int ObtainAliveFishCount() const;
   int GetActiveFoodCount() const;
@@ -158,13 +181,36 @@ class GameManager : public BaseClass {
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
   int GetSurvivingAnimalCount() const;
+  bool IsAnimalPicked(AnimailType type) const;
+  platform::GameObject* ObtainKDouFromPickedAnimalList() const;
 
-  // --- nearest queries
-  ZJFish* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType targetEatFishType) const;
+  // --- nearest queries: none or Global::NO_POSITION when nothing qualifies
   ShiWu* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
                             ShiWuType needExoticShiWyType) const;
+  ZJFish* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType targetEatFishType) const;
+  platform::GameObject* ObtainShortestGolderBug(platform::Vec2 frompos) const;
+  platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) const;
+  platform::Vec2 GetShortestDistanceOfXingXingPosition(platform::Vec2 pos) const;
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) const;
+  platform::Vec2 ObtainShortestDistanceLitterZJFish(platform::Vec2 fromPos) const;
+  platform::Vec2 ObtainShortestDistanceDeadFish(platform::Vec2 fromPos) const;
+  platform::Vec2 ObtainShortestDistanceOfJingBiPosition(platform::Vec2 fromPosition) const;
+  platform::Vec2 ObtainZuiJingDistanceOfBKePosition(platform::Vec2 fromPosition) const;
+  platform::Vec2 GetClosestPositonOfSomethingToEatForAlien(platform::Vec2 alienPos) override;
+  platform::Vec2 ObtainNearestEatablesForPangZiAlien(platform::Vec2 pangziPos);
+  std::vector<platform::GameObject*> ObtainAnimalsForGuideBomb() const;
+  std::vector<platform::GameObject*> ObtainFishesForGuideBomb() const;
+  platform::GameObject* GetTargetAnimalObjectForGuideBombByType(AnimailType type) const;
+  // The fish of the three fish lists whose uniqueIDString matches, alive or not, active or not.
+  platform::GameObject* GetFishObjectByUniqueID(const std::string& uniqueString) const;
+  platform::GameObject* GetAlienObjectByUniqueIDAndType(AlienType type, const std::string& uniqueID) const;
+  static platform::GameObject* GetOneRandomAlienExceptLongBones(const ObjectList& list);
   static bool IsNoPosition(platform::Vec2 p);
+
+  // --- what the aliens ask besides
+  bool IsHasAnimalWhiteHaiTun() const override { return IsAnimalPicked(AnimailType::WhiteHaiTun); }
+  bool IsReviveing() const override { return isReviveing; }
+  WQLevel GetCurrentWQLevel() const override;
 
   // --- taps
   // What a tap does, from what lies under it and the state of the tank.
@@ -212,6 +258,8 @@ class GameManager : public BaseClass {
   // Level record and the rest of the tank's save (kept every 6 s).
   void StartKeepDataTimer();
   void KeepGameManagerData();
+  // The level record's saved entry of a picked pet, or none.
+  virtual const AnimalDataDict* GetAnimalSavedDataDict(AnimailType type) const;
 
  private:
   void LevelFrameWork();
@@ -219,4 +267,10 @@ class GameManager : public BaseClass {
   platform::Vec2 PointerWorld() const;
   void CollectCoinUnderFinger(platform::GameObject& coin);
   ShiWuType FoodTypeForTap();
+  // Creates an alien template of the catalogue's list at pos.
+  platform::GameObject* ShowAlienFromTemplate(int index, platform::Vec2 pos, bool listIt);
+  bool LongBoneAlive() const;
+  platform::GameObject* CreateFloorFish(ObjectList& list, int templateIndex, bool needDrop);
+  const AssetManager& Catalogue() const;
+  void OnNoFishAlive();
 };

@@ -4,7 +4,7 @@
 
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "level/foundation_seam.hpp"
+#include "foundation/audio_manager.hpp"
 #include "platform/dump_fields.hpp"
 #include "platform/game_object.hpp"
 #include "platform/tweens.hpp"
@@ -22,7 +22,7 @@ void TotalMoney::SetMoney(int m) {
 }
 
 void TotalMoney::NotEnoughMoneyWarn() {
-  seam::PlaySound("Warning", 1);
+  AudioManager::PlaySound(SoundType::Warning, 1);
   if (isBlinkNoMoney) return;
   FindLabel();
   if (!txt) return;

@@ -127,8 +127,7 @@ TEST_F(TankLists, NearestPelletSkipsUnreadyExpiredEatenAndWrongKinds) {
 TEST_F(TankLists, WhileAnAlienLivesFishFindNoFoodButAliensDo) {
   ShiWu& s = drop(ShiWuType::Little, {0, 0});
   ready(s);
-  platform::GameObject& alien = engine.create_object("Alien");
-  gm().alienList.emplace_back(&alien);
+  gm().ShowBlueAlien({3, 0});
   EXPECT_EQ(gm().ObtainClosestShiwu({0, 0}, false, false, ShiWuType::Little), nullptr);
   EXPECT_EQ(gm().ObtainClosestShiwu({0, 0}, true, false, ShiWuType::Little), &s);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level_scene_fixture.hpp"
+#include "tank/aliens/jl_alien.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/dump_fields.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -204,12 +205,11 @@ TEST_F(TapScene, SecondTapOnACoinWithinTheDoubleTapTimeDropsFood) {
 
 TEST_F(TapScene, WhileAnAlienLivesTapsDropNothing) {
   load();
-  platform::GameObject& alien = engine.create_object("Alien");
-  gm().alienList.emplace_back(&alien);
+  gm().ShowBlueAlien({3, 0});
   tap({640, 360});
   EXPECT_EQ(active_pellets(), 0);
   EXPECT_EQ(money().GetMoney(), 200);
-  alien.set_active(false);
+  gm().alienList.back()->get_component<JLAlien>()->isDead = true;
   tap({640, 360});
   EXPECT_EQ(active_pellets(), 1);
 }

@@ -4,7 +4,7 @@
 
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "level/foundation_seam.hpp"
+#include "foundation/audio_manager.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/camera.hpp"
 #include "platform/dump_fields.hpp"
@@ -150,7 +150,7 @@ std::string ShiWu::GetSaveData() const {
 void ShiWu::on_trigger_enter(platform::Collider2D& other) {
   if (type != ShiWuType::yaoshui || !other.game_object().compare_tag("Ground")) return;
   // The blue circle burst comes with the effects catalogue; the sound is here already.
-  seam::PlaySound("Explode3", 1);
+  AudioManager::PlaySound(SoundType::Explode3, 1);
 }
 
 const char* ShiWu::StateName() const {
