@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/more_alien_art.hpp"
+#include "content/projectile_templates.hpp"
 #include "platform/animator.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/circle_collider_2d.hpp"
@@ -12,6 +14,10 @@
 #include "platform/sprite_renderer.hpp"
 #include "tank/aliens/alien_blue.hpp"
 #include "tank/aliens/alien_boss.hpp"
+#include "tank/aliens/alien_egiht_claw_fish.hpp"
+#include "tank/aliens/alien_missle_car.hpp"
+#include "tank/aliens/alien_pang_zi.hpp"
+#include "tank/aliens/alien_stone_man.hpp"
 #include "tank/aliens/alien_small_blue.hpp"
 #include "tank/aliens/alien_yellow.hpp"
 
@@ -117,6 +123,10 @@ Kind KindOf(AlienType type) {
     case AlienType::Yellow: return {"AlienYellow", {1.5f, 1.3f}, 62};
     case AlienType::Boss: return {"AlienBoss", {3.0f, 2.6f}, 66};
     case AlienType::SmallBlue: return {"AlienSmallBlue", {0.75f, 0.65f}, 64};
+    case AlienType::Pangzi: return {"AlienPangZi", {1.6f, 1.5f}, 68};
+    case AlienType::MissleCar: return {"AlienMissleCar", {1.5f, 1.1f}, 70};
+    case AlienType::EgihtClawFish: return {"AlienEgihtClawFish", {1.5f, 1.4f}, 72};
+    case AlienType::StoneMan: return {"AlienStoneMan", {1.3f, 1.5f}, 74};
     default: return {"AlienBlue", {1.4f, 1.2f}, 60};
   }
 }
@@ -145,6 +155,29 @@ void AddHealthBar(platform::GameObject& root, float width) {
   canvas.set_active(false);
 }
 
+std::shared_ptr<const platform::AnimatorController> ControllerOf(AlienType type) {
+  switch (type) {
+    case AlienType::StoneMan: return StoneManAnimatorController();
+    case AlienType::Pangzi: return PangZiAnimatorController();
+    case AlienType::EgihtClawFish: return EgihtClawFishAnimatorController();
+    default: return AlienAnimatorController();
+  }
+}
+
+// The children and settings a kind adds to the shared template.
+void AddKindExtras(AlienType type, Kind k, platform::GameObject& root) {
+  platform::Engine& e = root.engine();
+  if (type == AlienType::MissleCar) {
+    // Launch points at the rack's ends: the car flips without mirroring its children, so the
+    // left one stays on the left.
+    e.create_object("LeftLaunchGuidedBombPlaceHolder", &root).transform().set_local_position({-0.1f * k.size.x, 0.5f * k.size.y, 0});
+    e.create_object("RightLaunchGuidedBombPlaceHolder", &root).transform().set_local_position({0.25f * k.size.x, 0.5f * k.size.y, 0});
+    if (auto* car = root.get_component<AlienMissleCar>()) car->guidedBombTemplate = GuidedBombTemplate();
+  } else if (type == AlienType::StoneMan) {
+    e.create_object("FirePosition", &root).transform().set_local_position({-0.43f * k.size.x, 0.28f * k.size.y, 0});
+  }
+}
+
 template <class Behaviour>
 platform::GameTemplate MakeTemplate(AlienType type) {
   Kind k = KindOf(type);
@@ -161,9 +194,10 @@ platform::GameTemplate MakeTemplate(AlienType type) {
             auto& mouth = root.add_component<platform::CircleCollider2D>(k.size.x * 0.16f);
             mouth.is_trigger = true;
             mouth.offset = {-0.27f * k.size.x, -0.06f * k.size.y};
-            root.add_component<platform::Animator>(AlienAnimatorController());
+            root.add_component<platform::Animator>(ControllerOf(type));
             AddHealthBar(root, type == AlienType::Boss ? 2.0f : 1.2f);
             root.add_component<Behaviour>();
+            AddKindExtras(type, k, root);
           }};
 }
 
@@ -195,6 +229,120 @@ std::shared_ptr<const platform::AnimatorController> AlienAnimatorController() {
   return controller;
 }
 
+namespace {
+
+using platform::AnimationClip;
+using platform::AnimatorCondition;
+
+// The swim clip puts the mirroring back on the scale as it begins.
+AnimationClip MoveClip(const char* name, float length) {
+  AnimationClip move(name, length, true);
+  move.add_key(0, [](platform::GameObject& go) {
+    if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->flip_x = false;
+  });
+  move.add_event(0, "CheckDirectAndFlipIfNeed");
+  return move;
+}
+
+// Half-way through a turn the picture faces the other way; it plays once.
+AnimationClip TurnClip(const char* name, float length, const char* endEvent) {
+  AnimationClip turn(name, length, false);
+  turn.add_key(length / 2, [](platform::GameObject& go) {
+    if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->flip_x = true;
+  });
+  turn.add_end_event(endEvent);
+  return turn;
+}
+
+// A one-shot clip that squashes the picture and calls back at its end.
+AnimationClip ActClip(const char* name, float length, const char* endEvent, platform::Vec3 squash) {
+  AnimationClip act(name, length, false);
+  act.add_key(0, [squash](platform::GameObject& go) {
+    platform::Vec3 s = go.transform().local_scale();
+    float sign = s.x < 0 ? -1.f : 1.f;
+    go.transform().set_local_scale({sign * squash.x, squash.y, 1});
+  });
+  act.add_key(length * 0.9f, [](platform::GameObject& go) {
+    platform::Vec3 s = go.transform().local_scale();
+    go.transform().set_local_scale({s.x < 0 ? -1.f : 1.f, 1, 1});
+  });
+  act.add_end_event(endEvent);
+  return act;
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::AnimatorController> StoneManAnimatorController() {
+  static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>("AlienStoneMan");
+    c->add_bool("isMove", true).add_bool("isTurn", false).add_bool("isFire", false);
+    c->add_state("Move", MoveClip("stoneman_move", 1.2f))
+        .add_state("Turn", TurnClip("stoneman_turn", 0.5f, "ZhuangShengAnimationDidFinish"))
+        .add_state("Fire", ActClip("stoneman_fire", 0.6f, "FireAnimationDidFinish", {1.1f, 0.92f, 1}));
+    c->add_transition("Move", {"Turn", {AnimatorCondition::when("isTurn")}});
+    c->add_transition("Move", {"Fire", {AnimatorCondition::when("isFire")}});
+    c->add_transition("Turn", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isTurn")}});
+    c->add_transition("Fire", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isFire")}});
+    c->add_transition("Fire", {"Turn", {AnimatorCondition::when("isTurn"), AnimatorCondition::when_not("isFire")}});
+    c->add_transition("Turn", {"Fire", {AnimatorCondition::when("isFire")}});
+    return c;
+  }();
+  return controller;
+}
+
+std::shared_ptr<const platform::AnimatorController> PangZiAnimatorController() {
+  static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>("AlienPangZi");
+    c->add_bool("isMove", true).add_bool("isTurn", false).add_bool("isEat", false);
+    c->add_state("Move", MoveClip("pangzi_move", 0.9f))
+        .add_state("Turn", TurnClip("pangzi_turn", 0.4f, "ZhuangShengAnimationDidFinish"))
+        .add_state("Eat", ActClip("pangzi_eat", 0.5f, "EatAnimationDidFinish", {1.15f, 0.9f, 1}));
+    c->add_transition("Move", {"Turn", {AnimatorCondition::when("isTurn")}});
+    c->add_transition("Move", {"Eat", {AnimatorCondition::when("isEat")}});
+    c->add_transition("Turn", {"Eat", {AnimatorCondition::when("isEat")}});
+    c->add_transition("Turn", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isTurn")}});
+    c->add_transition("Eat", {"Move", {AnimatorCondition::when("isMove"), AnimatorCondition::when_not("isEat")}});
+    return c;
+  }();
+  return controller;
+}
+
+std::shared_ptr<const platform::AnimatorController> EgihtClawFishAnimatorController() {
+  static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+    auto c = std::make_shared<platform::AnimatorController>("AlienEgihtClawFish");
+    c->add_bool("isYouYong", true)
+        .add_bool("isZhuanSheng", false)
+        .add_bool("isTurnToXiuXi", false)
+        .add_bool("isTurnToZC", false)
+        .add_bool("isXiuXiState", false);
+    // Resting: the claws fold up, the head droops.
+    AnimationClip rest("ecf_rest", 1.6f, true);
+    rest.add_key(0, [](platform::GameObject& go) {
+      if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->flip_x = false;
+    });
+    rest.add_event(0, "CheckDirectAndFlipIfNeed");
+    c->add_state("YouYong", MoveClip("ecf_swim", 0.8f))
+        .add_state("ZhuanSheng", TurnClip("ecf_turn", 0.4f, "ECFZhuanShengAnimationDidFinish"))
+        .add_state("TurnToXiuXi", ActClip("ecf_to_rest", 0.5f, "TurnStateAniationDidFinish", {1.05f, 0.8f, 1}))
+        .add_state("XiuXi", std::move(rest))
+        .add_state("TurnToZC", ActClip("ecf_to_normal", 0.5f, "TurnStateAniationDidFinish", {0.95f, 1.1f, 1}));
+    using C = AnimatorCondition;
+    // A change of state or a turn may be asked for in any state (a turn's last frames included);
+    // each then plays once.
+    c->add_any_state_transition({"TurnToXiuXi", {C::when("isTurnToXiuXi")}});
+    c->add_any_state_transition({"TurnToZC", {C::when("isTurnToZC")}});
+    c->add_any_state_transition({"ZhuanSheng", {C::when("isZhuanSheng")}});
+    c->add_transition("YouYong", {"XiuXi", {C::when("isYouYong"), C::when("isXiuXiState")}});
+    c->add_transition("XiuXi", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
+    c->add_transition("ZhuanSheng", {"XiuXi", {C::when("isYouYong"), C::when("isXiuXiState")}});
+    c->add_transition("ZhuanSheng", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
+    c->add_transition("TurnToXiuXi", {"XiuXi", {C::when("isYouYong")}});
+    c->add_transition("TurnToZC", {"YouYong", {C::when("isYouYong"), C::when_not("isXiuXiState")}});
+    return c;
+  }();
+  return controller;
+}
+
 platform::SpritePtr AlienSprite(AlienType type) {
   Kind k = KindOf(type);
   auto s = std::make_shared<platform::Sprite>();
@@ -210,6 +358,10 @@ platform::SpritePtr AlienSprite(AlienType type) {
     case AlienType::SmallBlue:
       s->art = std::make_shared<platform::SpriteArt>(JellyArt(Color::rgb(120, 200, 255), Color::rgb(30, 90, 170), 3, false));
       break;
+    case AlienType::Pangzi: s->art = std::make_shared<platform::SpriteArt>(PangZiArt()); break;
+    case AlienType::MissleCar: s->art = std::make_shared<platform::SpriteArt>(MissleCarArt()); break;
+    case AlienType::EgihtClawFish: s->art = std::make_shared<platform::SpriteArt>(EgihtClawFishArt()); break;
+    case AlienType::StoneMan: s->art = std::make_shared<platform::SpriteArt>(StoneManArt()); break;
     default:
       s->art = std::make_shared<platform::SpriteArt>(JellyArt(Color::rgb(60, 140, 240), Color::rgb(20, 50, 140), 4, true));
       break;
@@ -223,6 +375,10 @@ platform::GameTemplate AlienTemplate(AlienType type) {
     case AlienType::Yellow: return MakeTemplate<AlienYellow>(type);
     case AlienType::Boss: return MakeTemplate<AlienBoss>(type);
     case AlienType::SmallBlue: return MakeTemplate<AlienSmallBlue>(type);
+    case AlienType::Pangzi: return MakeTemplate<AlienPangZi>(type);
+    case AlienType::MissleCar: return MakeTemplate<AlienMissleCar>(type);
+    case AlienType::EgihtClawFish: return MakeTemplate<AlienEgihtClawFish>(type);
+    case AlienType::StoneMan: return MakeTemplate<AlienStoneMan>(type);
     default: return {};
   }
 }
@@ -233,6 +389,10 @@ void FillAlienTemplates(std::vector<platform::GameTemplate>& alienTemplates) {
   if (alienTemplates.size() < 10) alienTemplates.resize(10);
   alienTemplates[0] = AlienTemplate(AlienType::Blue);
   alienTemplates[1] = AlienTemplate(AlienType::Yellow);
+  alienTemplates[2] = AlienTemplate(AlienType::Pangzi);
+  alienTemplates[3] = AlienTemplate(AlienType::MissleCar);
+  alienTemplates[4] = AlienTemplate(AlienType::EgihtClawFish);
+  alienTemplates[5] = AlienTemplate(AlienType::StoneMan);
   alienTemplates[7] = AlienTemplate(AlienType::Boss);
   alienTemplates[8] = AlienTemplate(AlienType::SmallBlue);
 }

@@ -15,8 +15,16 @@ namespace content {
 // the turn clip plays once and calls ZhuangShengAnimationDidFinish at its end.
 std::shared_ptr<const platform::AnimatorController> AlienAnimatorController();
 
+// The stone man's adds "isFire" and a throw clip calling FireAnimationDidFinish at its end.
+std::shared_ptr<const platform::AnimatorController> StoneManAnimatorController();
+// The fat alien's adds "isEat" and an eat clip calling EatAnimationDidFinish at its end.
+std::shared_ptr<const platform::AnimatorController> PangZiAnimatorController();
+// "isYouYong", "isZhuanSheng", "isTurnToXiuXi", "isTurnToZC" and "isXiuXiState"; the turn calls
+// ECFZhuanShengAnimationDidFinish, the changes into and out of the rest TurnStateAniationDidFinish.
+std::shared_ptr<const platform::AnimatorController> EgihtClawFishAnimatorController();
+
 platform::SpritePtr AlienSprite(AlienType type);
-// The template of a kind made here (Blue, Yellow, Boss, SmallBlue); an empty one for the rest.
+// The template of a kind made here (all but the long-bone alien); an empty one for the rest.
 platform::GameTemplate AlienTemplate(AlienType type);
 // Puts the kinds made here at their places in the catalogue's list of ten alien templates.
 void FillAlienTemplates(std::vector<platform::GameTemplate>& alienTemplates);

@@ -8,6 +8,7 @@
 #include "content/jing_bi_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/prompt_catalogue.hpp"
+#include "content/projectile_templates.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -123,6 +124,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);
   am->alienTemplates[9] = alien_die_qipao();
+  FillProjectileTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

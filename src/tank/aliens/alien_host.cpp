@@ -1,5 +1,6 @@
 #include "tank/aliens/alien_host.hpp"
 
+#include "foundation/global.hpp"
 #include "platform/engine.hpp"
 
 AlienHost* AlienHost::Find(const platform::Engine& engine) {
@@ -8,4 +9,8 @@ AlienHost* AlienHost::Find(const platform::Engine& engine) {
   for (const auto& c : go->components())
     if (auto* host = dynamic_cast<AlienHost*>(c.get())) return host;
   return nullptr;
+}
+
+platform::Vec2 AlienHost::ObtainNearestEatablesForPangZiAlien(platform::Vec2 pangziPos) {
+  return GetClosestPositonOfSomethingToEatForAlien(pangziPos);
 }

@@ -2,8 +2,12 @@
 // What an alien asks of the level controller: its prey, the level, the drops and the reports.
 // The controller on the scene object "GameManager" provides it; tests provide a small stand-in.
 // Every answer but the prey has a harmless default.
+#include <string>
+#include <vector>
+
 #include "foundation/game_types.hpp"
 #include "platform/math.hpp"
+#include "tank/aliens/alien_type.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 
 namespace platform {
@@ -36,6 +40,25 @@ class AlienHost {
   virtual void ShowSmallBlueAlien(platform::Vec2 /*pos*/) {}
   virtual void TheAlienDidDead(JLAlien& /*alien*/) {}
   virtual void AnimalKilledByAlienInBossLevel(platform::GameObject& /*pet*/) {}
+
+  // --- what the walking, fat and eight-claw aliens and the projectiles ask besides
+  // The targets of one launch: every eligible one when fewer than 4, else 3 distinct at random.
+  virtual std::vector<platform::GameObject*> ObtainFishesForGuideBomb() const { return {}; }
+  virtual std::vector<platform::GameObject*> ObtainAnimalsForGuideBomb() const { return {}; }
+  // The nearer of the nearest prey and the nearest pellet of any kind, or Global::NO_POSITION.
+  virtual platform::Vec2 ObtainNearestEatablesForPangZiAlien(platform::Vec2 /*pangziPos*/);
+  virtual void ShowFishBlood(platform::Vec2 /*pos*/) {}
+  // The bottom prompt StopShootingEightClawAlien, through the controller's prompt limit.
+  virtual void ShowStopShootingEightClawAlienPrompt() {}
+  // The controller's guidedBombList and energyBalList: every projectile made is added.
+  virtual bool IsGuidedBombListEmpty() const { return true; }
+  virtual void AddToGuidedBombList(platform::GameObject& /*bomb*/) {}
+  virtual void AddToEnergyBallList(platform::GameObject& /*ball*/) {}
+  // The long-bone alien for the types 6 to 8, else the listed alien with that identifier.
+  virtual platform::GameObject* GetAlienObjectByUniqueIDAndType(AlienType /*type*/,
+                                                                const std::string& /*uniqueID*/) const {
+    return nullptr;
+  }
 
   // The component on the scene object "GameManager" that provides this, or none.
   static AlienHost* Find(const platform::Engine& engine);

@@ -6,6 +6,7 @@
 #include "foundation/audio_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
+#include "platform/game_object.hpp"
 #include "platform/particle_system.hpp"
 
 namespace alien_seam {
@@ -18,6 +19,21 @@ std::function<void(std::string_view)>& sound_hook() {
 
 std::function<void(platform::GameObject&)>& animal_dead_hook() {
   static std::function<void(platform::GameObject&)> hook;
+  return hook;
+}
+
+std::function<bool(const platform::GameObject&)>& animal_is_dead_hook() {
+  static std::function<bool(const platform::GameObject&)> hook;
+  return hook;
+}
+
+std::function<AnimailType(const platform::GameObject&)>& animal_type_hook() {
+  static std::function<AnimailType(const platform::GameObject&)> hook;
+  return hook;
+}
+
+std::function<platform::Vec2(const platform::GameObject&)>& power_head_hook() {
+  static std::function<platform::Vec2(const platform::GameObject&)> hook;
   return hook;
 }
 
@@ -87,5 +103,26 @@ void SetAnimalDead(platform::GameObject& pet) {
 }
 
 void SetAnimalDeadHook(std::function<void(platform::GameObject&)> hook) { animal_dead_hook() = std::move(hook); }
+
+bool IsAnimalDead(const platform::GameObject& pet) { return animal_is_dead_hook() && animal_is_dead_hook()(pet); }
+
+AnimailType GetAnimalType(const platform::GameObject& pet) {
+  return animal_type_hook() ? animal_type_hook()(pet) : static_cast<AnimailType>(0);
+}
+
+void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead,
+                         std::function<AnimailType(const platform::GameObject&)> typeOf) {
+  animal_is_dead_hook() = std::move(isDead);
+  animal_type_hook() = std::move(typeOf);
+}
+
+platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone) {
+  if (power_head_hook()) return power_head_hook()(longBone);
+  return longBone.transform().position();
+}
+
+void SetPowerHeadHook(std::function<platform::Vec2(const platform::GameObject&)> hook) {
+  power_head_hook() = std::move(hook);
+}
 
 }  // namespace alien_seam

@@ -6,8 +6,10 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/game_types.hpp"
 #include "foundation/sound_type.hpp"
 #include "platform/game_template.hpp"
+#include "platform/math.hpp"
 
 namespace platform {
 class GameObject;
@@ -35,5 +37,16 @@ void ConfigureBubbleEffect(platform::GameObject& effect, float minSpeed, float m
 // Marks an eaten pet dead; does nothing until the pets install it.
 void SetAnimalDead(platform::GameObject& pet);
 void SetAnimalDeadHook(std::function<void(platform::GameObject&)> hook);
+// A pet's isDead and its kind (GetAnimalType), as the pets answer them; until they install the
+// hooks a pet reads as alive and of kind 0.
+bool IsAnimalDead(const platform::GameObject& pet);
+AnimailType GetAnimalType(const platform::GameObject& pet);
+void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead,
+                         std::function<AnimailType(const platform::GameObject&)> typeOf);
+
+// The long-bone alien's leading-head position (its ObtainPowerHeadPositon) for a ball aimed at
+// it; until the long-bone alien installs the hook, the object's own position.
+platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone);
+void SetPowerHeadHook(std::function<platform::Vec2(const platform::GameObject&)> hook);
 
 }  // namespace alien_seam

@@ -52,21 +52,6 @@ bool DriveableAlien::CheckTap() {
   return true;
 }
 
-void DriveableAlien::InitDriveAwayTargetPoistionAndSetAlienDirection(Vec2 touch) {
-  Vec3 p = transform().position();
-  if (IsWalkingAlien()) touch.y = p.y;
-  float angle = std::atan2(p.y - touch.y, p.x - touch.x);
-  driveAwayTargetPos = {p.x + 2.5f * std::cos(angle), p.y + 2.5f * std::sin(angle)};
-  if (IsWalkingAlien()) driveAwayTargetPos.y = p.y;
-  if (isTurning || IsTurningState()) return;
-  bool behind = (driveAwayTargetPos.x > p.x && theDirection == Direction::Left) ||
-                (driveAwayTargetPos.x < p.x && theDirection == Direction::Right);
-  if (behind) {
-    StartTurnAnimation();
-    isTurning = true;
-  }
-}
-
 void DriveableAlien::Hunt() {
   AlienType type = GetAlienType();
   Vec3 p3 = transform().position();

@@ -7,10 +7,6 @@ class DriveableAlien : public JLAlien {
  public:
   virtual float GetDriveAwayMoveSpeed() const { return 1.2f; }
 
-  // Pushes the alien 2.5 units straight away from the touch point (walkers only sideways) and
-  // turns it to face the push.
-  void InitDriveAwayTargetPoistionAndSetAlienDirection(platform::Vec2 touch);
-
  protected:
   void on_update() override;
   // The floor goal of the walking aliens; none for the others.

@@ -1,6 +1,7 @@
 #include "tank/aliens/jl_alien.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/global.hpp"
 #include "platform/animator.hpp"
@@ -272,13 +273,41 @@ void JLAlien::HitByAnimal(AnimailType animalType) {
     default: return;
   }
   alien_seam::PlaySound(SoundType::Hit);
-  TakeHit(amount);
+  TakeHit(GetAlienType() == AlienType::Pangzi ? -amount : amount);
 }
 
 void JLAlien::HitByQiu() {
   if (isDead || isBroken) return;
   alien_seam::PlaySound(SoundType::AnimalFishMotherBirth);
-  TakeHit(3);
+  TakeHit(GetAlienType() == AlienType::Pangzi ? -3 : 3);
+}
+
+// --- knock-back
+
+void JLAlien::InitDriveAwayTargetPoistionAndSetAlienDirection(Vec2 touch) {
+  Vec3 p = transform().position();
+  if (IsWalkingAlien()) touch.y = p.y;
+  float angle = std::atan2(p.y - touch.y, p.x - touch.x);
+  driveAwayTargetPos = {p.x + 2.5f * std::cos(angle), p.y + 2.5f * std::sin(angle)};
+  if (IsWalkingAlien()) driveAwayTargetPos.y = p.y;
+  if (isTurning || IsTurningState()) return;
+  bool behind = (driveAwayTargetPos.x > p.x && theDirection == Direction::Left) ||
+                (driveAwayTargetPos.x < p.x && theDirection == Direction::Right);
+  if (behind) {
+    StartTurnAnimation();
+    isTurning = true;
+  }
+}
+
+// --- the walkers' floor goal
+
+Vec2 JLAlien::GetAlienMissleCarMoveTargetPosition() {
+  if (isReachTargetPos) {
+    isReachTargetPos = false;
+    const platform::Rect& a = availableSwimArea;
+    targetpos = {platform::Random::range(a.x_min() + 0.2f, a.x_min() + a.width - 0.5f), bottomPosY};
+  }
+  return targetpos;
 }
 
 // --- death

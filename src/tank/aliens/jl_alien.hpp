@@ -83,6 +83,11 @@ class JLAlien : public BaseClass {
   void ChangeColorWhenHit();
   // Clamps the position into the swim area (the boss and long-bone heads a little above the floor).
   void LetAlienNotOverStepAvailableSwimArea();
+  // Pushes the alien 2.5 units straight away from the touch point (walkers only sideways) and
+  // turns it to face the push.
+  void InitDriveAwayTargetPoistionAndSetAlienDirection(platform::Vec2 touch);
+  // The walkers' floor goal: a new floor point once the last is reached, else the current one.
+  platform::Vec2 GetAlienMissleCarMoveTargetPosition();
   // Animation events.
   void ZhuangShengAnimationDidFinish();
   void CheckDirectAndFlipIfNeed();
