@@ -9,6 +9,7 @@
 #include "level/tank_stand_in.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
+#include "platform/audio_listener.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas.hpp"
 #include "platform/collider_2d.hpp"
@@ -46,6 +47,7 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 void GameManager::OnDialogNewGameConfirmButtonClick() {
   Global::isGamePaused = false;
+  platform::AudioListener::set_pause(false);
   AudioManager::PlaySound(SoundType::BtnClick, 1);
   platform::Time::set_time_scale(1);
 }
@@ -1047,4 +1049,10 @@ void GameManager::describe(platform::DumpFields& out) const {
   out.add("activeFood", GetActiveFoodCount());
   out.add("aliveFish", ObtainAliveFishCount());
   out.add("isTouchingDown", isTouchingDown);
+  out.add("aliens", GetCurrentAlienCount());
+  out.add("showAlienTimerCount", showAlienTimerCount);
+  out.add("lastAliveFishType", theLastAliveFishInfo->type);
+  out.add("reviveLevelTimes", reviveLevelTimes);
+  out.add("isReviveing", isReviveing);
+  out.add("isGamePaused", Global::isGamePaused);
 }
