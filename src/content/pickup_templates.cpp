@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/jing_bi_templates.hpp"
 #include "content/tip_move_out_animation.hpp"
 #include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"

@@ -61,3 +61,10 @@ enum class FishTShuProperty : int {
 enum class UpdatePositionWPType : int { PPQ = 0, AlienCSM = 1, LargeShiWu = 2, CooooKie = 3, RandomFish = 4 };
 
 enum class RandomFishComeFromType : int { A = 0, B, C, D, E, F };
+
+enum class BottomPromptType : int {
+  WelcomeToAquarium = 0, TakeGoodCareofYouFish, ZJFishGrownUp, ZJFishJiE, CollectJingBi, DropOnly1ShiWu,
+  NotEnoughJingBi, SJ2moreJiDanPieces, SJ3JiDanPieces, UpgradeShiWuCount, UpgradeShiWuType, AlienWillOut,
+  WelcomNextLevel, YouWillMeet1stAlien, StopShootingEightClawAlien, WelcomeSJianMode,
+  HowMuchQianYouCanEarnAtSjianMode, WelcomeTZhanMD, TZhanMDBottomDetailTip = 18
+};

@@ -22,6 +22,8 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -263,8 +265,13 @@ void GameManager::LevelFrameWork() {
   }
 }
 
-// Collecting (once, with its sound) comes with the coins.
-void GameManager::CollectCoinUnderFinger(GameObject&) {}
+void GameManager::CollectCoinUnderFinger(GameObject& coin) {
+  if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
+}
+
+// The pets come with their own Parts.
+bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
+
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;

@@ -30,7 +30,6 @@
 #include "tank/pickups/jing_bi_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 #include "foundation/sound_type.hpp"
-#include "level/bottom_prompt_type.hpp"
 #include "level/the_last_alive_fish_info.hpp"
 
 class LeftVMenuBar;
@@ -261,6 +260,7 @@ class GameManager : public BaseClass, public AlienHost {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
+  bool IsHasAnimalTortoiseExist() const;
   int GetSurvivingAnimalCount() const;
   bool IsAnimalPicked(AnimailType type) const;
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;
