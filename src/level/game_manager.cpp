@@ -24,9 +24,7 @@
 #include "platform/time.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "tank/pickups/jing_bi.hpp"
-#include "tank/fish/zj_fish.hpp"
 #include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
@@ -56,7 +54,6 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
 
@@ -64,7 +61,6 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   // The picking scene's mode (0) is stored with the save layer.
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
-
 
 // The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
