@@ -148,7 +148,7 @@ void LevelPanels::build_revive_panel(Engine& e, GameObject& parent) {
   button(e, "Button", shells, {85, 0}, {44, 44}, Color::rgb(90, 200, 120), "+");
   GameObject& circle = node(e, "Circle", content, {-170, 110}, {70, 70});
   plate(circle, kGold);
-  text<platform::RichText>(e, "Number", circle, {0, 0}, {70, 70}, "", 30, kInk, true);
+  text<platform::RichText>(e, "Number", circle, {0, 0}, {70, 70}, "+1", 30, kInk, true);
   GameObject& layout = node(e, "BtnsLayout", content, {0, -10}, {560, 120});
   GameObject& pay = button(e, "BtnBKe2Revive", layout, {-140, 0}, {240, 90}, kGold, "");
   text(e, "Caption", pay, {0, 18}, {230, 36}, "SHELLS", 24, kInk, true);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "content/pickup_templates.hpp"
-#include "content/shop_bar_art.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
+#include "content/pickup_templates.hpp"
+#include "content/shop_bar_art.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"

@@ -1,10 +1,11 @@
 #include "content/prompt_catalogue.hpp"
 
 #include <memory>
+#include <iterator>
 #include <string>
 
 #include "foundation/asset_manager.hpp"
-#include "level/bottom_prompt_type.hpp"
+#include "foundation/game_types.hpp"
 #include "platform/game_object.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -67,7 +68,8 @@ platform::GameTemplate radar() {
 }  // namespace
 
 void PromptCatalogue::fill(AssetManager& am) {
-  static const char* const kWords[kBottomPromptTypeCount] = {
+  // One per BottomPromptType, in its order.
+  static const char* const kWords[] = {
       "WELCOME TO YOUR AQUARIUM!",
       "TAP THE WATER TO FEED YOUR FISH",
       "YOUR FISH HAS GROWN UP!",
@@ -88,7 +90,8 @@ void PromptCatalogue::fill(AssetManager& am) {
       "WELCOME TO CHALLENGE MODE!",
       "BUY THE EGG PIECES AS FAST AS YOU CAN",
   };
-  for (int i = 0; i < kBottomPromptTypeCount; ++i) {
+  static_assert(std::size(kWords) == static_cast<std::size_t>(BottomPromptType::TZhanMDBottomDetailTip) + 1);
+  for (int i = 0; i < static_cast<int>(std::size(kWords)); ++i) {
     const bool warning = i == static_cast<int>(BottomPromptType::AlienWillOut) ||
                          i == static_cast<int>(BottomPromptType::NotEnoughJingBi) ||
                          i == static_cast<int>(BottomPromptType::StopShootingEightClawAlien);

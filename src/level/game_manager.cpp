@@ -9,6 +9,7 @@
 #include "level/tank_stand_in.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
+#include "platform/audio_listener.hpp"
 #include "platform/camera.hpp"
 #include "platform/canvas.hpp"
 #include "platform/collider_2d.hpp"
@@ -23,9 +24,7 @@
 #include "platform/time.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "tank/pickups/jing_bi.hpp"
-#include "tank/fish/zj_fish.hpp"
 #include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
@@ -48,12 +47,12 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 void GameManager::OnDialogNewGameConfirmButtonClick() {
   Global::isGamePaused = false;
+  platform::AudioListener::set_pause(false);
   AudioManager::PlaySound(SoundType::BtnClick, 1);
   platform::Time::set_time_scale(1);
 }
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
-
 
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
@@ -62,7 +61,6 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   // The picking scene's mode (0) is stored with the save layer.
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
-
 
 // The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
@@ -269,6 +267,7 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
 
 // The pets come with their own Parts.
 bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
+
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;
@@ -1051,4 +1050,10 @@ void GameManager::describe(platform::DumpFields& out) const {
   out.add("activeFood", GetActiveFoodCount());
   out.add("aliveFish", ObtainAliveFishCount());
   out.add("isTouchingDown", isTouchingDown);
+  out.add("aliens", GetCurrentAlienCount());
+  out.add("showAlienTimerCount", showAlienTimerCount);
+  out.add("lastAliveFishType", theLastAliveFishInfo->type);
+  out.add("reviveLevelTimes", reviveLevelTimes);
+  out.add("isReviveing", isReviveing);
+  out.add("isGamePaused", Global::isGamePaused);
 }

@@ -30,7 +30,6 @@
 #include "tank/pickups/jing_bi_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 #include "foundation/sound_type.hpp"
-#include "level/bottom_prompt_type.hpp"
 #include "level/the_last_alive_fish_info.hpp"
 
 class LeftVMenuBar;

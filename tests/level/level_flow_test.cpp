@@ -15,6 +15,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/button.hpp"
 #include "platform/rich_text.hpp"
+#include "platform/scene_manager.hpp"
 #include "platform/scripted_ad_service.hpp"
 #include "platform/services.hpp"
 #include "platform/time.hpp"
@@ -303,6 +304,68 @@ TEST(LevelCompletion, RunsOnceHoweverOftenItIsReportedAndClosesTheRecord) {
   EXPECT_EQ(DataManager::ObtainGameManagerData(GameMode::XNi), "");
   EXPECT_EQ(DataManager::ObtainPickedAnimalsData(GameMode::XNi), "");
   EXPECT_FALSE(level.CanKeepGameManagerData());
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelFlow, RestartFromThePausePanelAsksFirstThenReloadsTheLevelKeepingThePicks) {
+  DataManager::KeepPickedAnimalsData(GameMode::Risk, "1*2");
+  load("RiskLV2");
+  frames(10);
+  GameManager* before = &gm();
+  click("TopRightUILayout/BtnPause");
+  click("SubCanvas/PausePanel/BG/Btns/BtnRestart");
+  ASSERT_TRUE(shown("DialogPanel"));
+  // No leaves the time stopped behind the still open pause panel.
+  click("SubCanvas/DialogPanel/bg/BtnNo");
+  EXPECT_TRUE(shown("PausePanel"));
+  EXPECT_EQ(platform::Time::time_scale(), 0);
+  click("SubCanvas/PausePanel/BG/Btns/BtnRestart");
+  click("SubCanvas/DialogPanel/bg/BtnYes");
+  frames(1);
+  EXPECT_NE(&gm(), before);  // the same level, loaded anew
+  EXPECT_EQ(platform::SceneManager::active_scene_name(), "RiskLV2");
+  EXPECT_FALSE(Global::isGamePaused);
+  EXPECT_FALSE(platform::AudioListener::paused());
+  EXPECT_EQ(platform::Time::time_scale(), 1);
+  // Fewer than four hatched pets: the picks are kept.
+  EXPECT_EQ(DataManager::ObtainPickedAnimalsData(GameMode::Risk), "1*2");
+}
+
+TEST_F(LevelFlow, TheNewGameButtonIsBoundOncePerLevelHoweverOftenTheGameIsPaused) {
+  load("SJianModeLevel1");
+  frames(5);
+  auto* pause = panel("PausePanel").get_component<PausePanel>();
+  for (int i = 0; i < 3; ++i) {
+    click("TopRightUILayout/BtnPause");
+    click("SubCanvas/PausePanel/BG/Btns/BtnContinue");
+  }
+  click("TopRightUILayout/BtnPause");
+  EXPECT_TRUE(panel("PausePanel").find("BG/Btns/BtnNewGame")->active_self());
+  EXPECT_EQ(pause->onNewGameButtonClickEvent.listener_count(), 1);
+  click("SubCanvas/PausePanel/BG/Btns/BtnNewGame");
+  EXPECT_TRUE(shown("DialogPanel"));
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelFlow, WithoutALoadedVideoTheShellsButtonStandsAloneInTheMiddle) {
+  ads->script(platform::AdKind::Rewarded).fill = false;
+  load("RiskLV2");
+  frames(10);
+  kill_one_by_one();
+  seconds(0.6);
+  ASSERT_TRUE(shown("RevivePanel"));
+  EXPECT_FALSE(panel("RevivePanel").find("Content/BtnsLayout/BtnFreeVideo2Revive")->active_self());
+  EXPECT_NEAR(panel("RevivePanel").find("Content/BtnsLayout/BtnBKe2Revive")->transform().position().x, 0, 1e-4);
 }
 
 }  // namespace

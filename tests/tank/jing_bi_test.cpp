@@ -76,6 +76,9 @@ const WorthRow kWorth[] = {
 };
 
 TEST_F(Coin, EachKindPaysItsMoneyInALevelAndItsShellsInTheAquarium) {
+  // The table runs longer than unfed fish live; the game-over panel would stop the clock. The
+  // coins are collected directly, so the level's per-frame work can stay out of the way.
+  gm().isLevelFail = true;
   for (const WorthRow& row : kWorth) {
     for (bool aquarium : {false, true}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(row.type)) + (aquarium ? " aquarium" : " level"));
