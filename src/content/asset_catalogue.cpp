@@ -5,6 +5,7 @@
 #include "content/alien_templates.hpp"
 #include "content/fish_catalogue.hpp"
 #include "content/pickup_templates.hpp"
+#include "content/prompt_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -127,6 +128,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->tzhanMDNotYetDetalImgSprite = caption("tzhanMDNotYetDetalImgSprite", "FINISH THE ADVENTURE FIRST");
   am->newgameTitleSprite = caption("newgameTitleSprite", "NEW GAME");
   am->newgameDetailSprite = caption("newgameDetailSprite", "START THIS LEVEL AGAIN?");
+  PromptCatalogue::fill(*am);
   return am;
 }
 

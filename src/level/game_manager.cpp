@@ -52,8 +52,6 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-// The warning, music and wave come with the alien waves.
-void GameManager::ShowAlien(bool) {}
 
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
@@ -63,8 +61,6 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// Clearing the record and stopping the music come with the level flow.
-void GameManager::LevelComplete() { isLevelPassThrough = true; }
 
 // The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
@@ -117,9 +113,11 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  BindLevelFlowPanels();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
+    PlayAlienExistBgMusic();
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
@@ -129,6 +127,7 @@ void GameManager::CommonStartUp() {
                 platform::Random::range(r.y_min() + 2.f, r.y_max() - 1.2f)};
         delay(3, [this, at] { ShowBossAlien(at); });
       }
+      StartAlienTick();
     }
   } else if (level != LevelType::XNi) {
     if (ObtainAliveFishCount() == 0) {
@@ -144,13 +143,8 @@ void GameManager::CommonStartUp() {
     if (gameMode == GameMode::Risk)
       if (auto* go = engine.find("Canvas/GUI/TxtWhickLevel"))
         if (auto* t = go->get_component<platform::Text>()) t->set_text(GetLevelInfoString());
-    if (!IsAlienExist() && isAlienWillComeAfter4Seconds) {
-      AudioManager::PlaySound(SoundType::AlienWillOut, 1);
-      delay(3, [this] {
-        isAlienWillComeAfter4Seconds = false;
-        ShowAlien(true);
-      });
-    }
+    if (level != LevelType::LV1) StartAlienTick();
+    ChooseLevelStartMusic();
   }
   StartKeepDataTimer();
   KeepGameManagerData();
@@ -159,13 +153,15 @@ void GameManager::CommonStartUp() {
 
 // The 6 s save repetition comes with the level record.
 void GameManager::StartKeepDataTimer() {}
-void GameManager::KeepGameManagerData() {}
+void GameManager::KeepGameManagerData() {
+  // Once the level has ended its record is cleared for good: writing the tank back would make
+  // the next visit resume a finished level.
+  if (!CanKeepGameManagerData()) return;
+}
 
 // The bottom bubbles come with the effects.
 void GameManager::DisplayWholeButtomBubbleParticle() {}
 
-// The pause panel comes with the level flow.
-void GameManager::OnBtnPauseClick() {}
 
 void GameManager::OnBtnStoreClick() {
   AudioManager::PlaySound(SoundType::BtnClick, 1);
@@ -201,9 +197,7 @@ void GameManager::AdjustTopRightUILayout() {
   layout->transform().set_position(p);
 }
 
-void GameManager::on_destroyed() {
-  // Stopping the alien music comes with the audio service.
-}
+void GameManager::on_destroyed() { StopAlienExistBgMusic(); }
 
 // ---------------------------------------------------------------- per frame
 
@@ -237,11 +231,12 @@ void GameManager::LevelFrameWork() {
     // Losing every pet ends the boss level once the pets exist.
   } else {
     if (isLevelPassThrough) return;
-    if (gameMode != GameMode::XNi && ObtainAliveFishCount() == 0) {
-      // The last fish is gone: the game-over panel or the revive offer take over.
-      isLevelFail = true;
-      OnNoFishAlive();
-      return;
+    if (gameMode != GameMode::XNi) {
+      InitTheLastAliveFishInfo();
+      if (ObtainAliveFishCount() == 0) {
+        OnNoFishAlive();
+        return;
+      }
     }
   }
 
@@ -265,9 +260,6 @@ void GameManager::LevelFrameWork() {
         if (c->game_object().compare_tag("JingBi")) CollectCoinUnderFinger(c->game_object());
   }
 }
-
-// Noting the last living fish, the game-over panel and the revive offer come with the level flow.
-void GameManager::OnNoFishAlive() {}
 
 // Collecting (once, with its sound) comes with the coins.
 void GameManager::CollectCoinUnderFinger(GameObject&) {}

@@ -41,6 +41,9 @@ class StandInScene : public LevelScene {
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();
+    // A tank without fish loses the level, and the game-over panel stops the clock; these tests
+    // place their own fish and tap nothing, so the level's per-frame work stays out of the way.
+    gm().isLevelFail = true;
   }
   static TankStandIn& of(platform::GameObject* go) { return *go->get_component<TankStandIn>(); }
   static ZJFish& fish(platform::GameObject* go) { return *go->get_component<ZJFish>(); }

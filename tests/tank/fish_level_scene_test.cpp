@@ -56,6 +56,8 @@ TEST_F(FishInLevel, TappedPelletIsChasedAndEaten) {
 }
 
 TEST_F(FishInLevel, UnfedFishDieOnTheFourteenthTickAndLieOnTheFloorLine) {
+  // Losing the last fish would bring the game-over panel, which stops the clock mid-fall.
+  gm().isLevelFail = true;
   seconds(12.5);
   for (ZJFish* f : fish()) EXPECT_FALSE(f->IsDead());
   seconds(1);

@@ -9,6 +9,9 @@ class JLRiskGame : public GameManager {
   LevelType sceneLevelType = LevelType::LV1;
 
   LevelType GetLevelType() const override { return sceneLevelType; }
+  // Until each level says which aliens its waves bring: one blue alien per wave, announced 4 s
+  // ahead (or at once when a restored level resumes a wave that was due).
+  void ShowAlien(bool alienComeOutAtOnce) override;
 
  protected:
   void on_start() override;
