@@ -6,6 +6,8 @@
 #include "content/fish_catalogue.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/prompt_catalogue.hpp"
+#include "content/jing_bi_templates.hpp"
+#include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -114,6 +116,9 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
     am->musics.push_back({type, SoundRecipes::music(type), ""});
   }
   am->lockMarkerTemplate = lock_marker();
+  am->jingBiTemplates = JingBiTemplates();
+  for (int i = 0; i < 3; ++i) am->eggSprites.push_back(ShopBarArt::EggSprite(i));
+  for (int i = 0; i <= 10; ++i) am->wqTypeSpriteList.push_back(ShopBarArt::WeaponSprite(i));
   FillFishCatalogue(*am);
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
+#include "content/pickup_templates.hpp"
+#include "content/shop_bar_art.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
@@ -16,9 +19,12 @@
 #include "platform/engine.hpp"
 #include "platform/image.hpp"
 #include "platform/rect_transform.hpp"
+#include "platform/rich_text.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/text.hpp"
+#include "tank/fish/zj_fish_type.hpp"
+#include "tank/pickups/shi_wu_type.hpp"
 
 namespace content {
 namespace {
@@ -167,27 +173,93 @@ void add_tank(Engine& e) {
   ground.add_component<platform::BoxCollider2D>(Vec2{12.8f, kFloorHeight});
 }
 
-void add_shop_bar(Engine& e, GameObject& gui) {
+// What each shop button shows: its pictures (children of the button, by the names the bar
+// switches) and whether the level's layout shows it from the start.
+struct ShopIcon {
+  const char* name;
+  platform::SpritePtr sprite;
+  bool active = true;
+  bool nativeSize = false;
+};
+
+struct ShopSlot {
+  const char* name;
+  std::vector<ShopIcon> icons;
+};
+
+std::vector<ShopSlot> shop_slots() {
+  return {
+      {"BtnGMZJFish", {{"Icon", ShopBarArt::FishSprite(ZJFishType::Little)}}},
+      {"BtnGMFishMom", {{"Icon", ShopBarArt::FishSprite(ZJFishType::LittleFishMom)}}},
+      {"BtnUpdateJiDan",
+       {{"eggImage", ShopBarArt::EggSprite(0), true, true}, {"WholeEgg", ShopBarArt::WholeEggSprite(), false}}},
+      {"BtnGMShiWuType",
+       {{"MediumShiWuForMenu", ShopBarArt::FoodUpgradeSprite(ShiWuType::Medium)},
+        {"BigShiWuForMenu", ShopBarArt::FoodUpgradeSprite(ShiWuType::biggest), false}}},
+      {"BtnGMShiWuCount", {{"Icon", ShopBarArt::FoodCapSprite()}}},
+      {"BtnGMWQType", {{"WQImage", ShopBarArt::WeaponSprite(0)}}},
+      {"BtnGMXiaoSRY", {{"Icon", ShopBarArt::FishSprite(ZJFishType::XiaoSRY)}}},
+      {"BtnGMYaoShui", {{"Icon", ShopBarArt::PotionSprite()}}},
+      {"BtnGMFourLeggedFish", {{"Icon", ShopBarArt::FourLeggedFishSprite()}}},
+      {"BtnGMTwoTongsFish", {{"Icon", ShopBarArt::TwoTongsFishSprite()}}},
+      {"BtnGMBigHeadFish", {{"Icon", ShopBarArt::FishSprite(ZJFishType::BigHead)}}},
+      {"BtnGMBigSRY", {{"Icon", ShopBarArt::FishSprite(ZJFishType::BigSRY)}}},
+      {"BtnSJianModeJiDan", {{"Icon", ShopBarArt::RandomPetSprite()}}},
+  };
+}
+
+// The fish button a fresh level offers from the start: the little fish, or the fish mother on
+// the levels that breed fish; the boss level sells no fish.
+const char* starting_button(const LevelScene& scene) {
+  if (scene.level == LevelType::LVBoss) return nullptr;
+  bool mothers = (scene.level >= LevelType::LV16 && scene.level <= LevelType::LV20 && scene.mode == GameMode::Risk) ||
+                 scene.level == LevelType::BigLV4;
+  return mothers ? "BtnGMFishMom" : "BtnGMZJFish";
+}
+
+void add_shop_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
   GameObject& bar = ui(e, "LeftVMenuBar", gui, {0, 1}, {0, 1}, {0, -kTopBarHeight}, {kShopBarWidth, 720 - kTopBarHeight});
   bar.set_tag("Button");
   image(bar, Color::rgb(25, 60, 95, 235));
-  bar.add_component<LeftVMenuBar>();
   ui(e, "AvailableSwimTopLeftPosMark", bar, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  static const char* kButtons[] = {"BtnGMZJFish",     "BtnGMFishMom",        "BtnUpdateJiDan",    "BtnGMShiWuType",
-                                   "BtnGMShiWuCount", "BtnGMWQType",         "BtnGMXiaoSRY",      "BtnGMYaoShui",
-                                   "BtnGMFourLeggedFish", "BtnGMTwoTongsFish", "BtnGMBigHeadFish", "BtnGMBigSRY",
-                                   "BtnSJianModeJiDan"};
-  float y = -8;
-  for (const char* name : kButtons) {
-    GameObject& slot = ui(e, name, bar, {0.5f, 1}, {0.5f, 1}, {0, y}, {110, 46});
-    // Buttons start hidden; the level's unlock chain shows them.
-    GameObject& b = button(e, "Button", slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {106, 34}, Color::rgb(240, 170, 40), "");
-    b.set_active(false);
-    GameObject& price = ui(e, "money", slot, {0.5f, 0}, {0.5f, 0}, {0, 0}, {106, 14});
-    label(price, "", 13);
+  platform::SpritePtr plate = ShopBarArt::ButtonPlateSprite();
+  const char* shownAtStart = starting_button(scene);
+  float y = -6;
+  for (const ShopSlot& slot : shop_slots()) {
+    GameObject& holder = ui(e, slot.name, bar, {0.5f, 1}, {0.5f, 1}, {0, y}, {124, 46});
+    GameObject& b = ui(e, "Button", holder, {0, 0.5f}, {0, 0.5f}, {2, 0}, {60, 44});
+    b.set_tag("Button");
+    image(b, Color::white()).sprite = plate;
+    b.add_component<platform::Button>();
+    for (const ShopIcon& icon : slot.icons) {
+      GameObject& pic = ui(e, icon.name, b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 36});
+      auto& img = image(pic, Color::white());
+      img.sprite = icon.sprite;
+      img.preserve_aspect = true;
+      img.raycast_target = false;
+      if (icon.nativeSize) img.set_native_size();
+      pic.set_active(icon.active);
+    }
+    if (std::string(slot.name) == "BtnGMShiWuCount") {
+      GameObject& num = ui(e, "NumText", b, {1, 0}, {1, 0}, {-3, 1}, {30, 20});
+      auto& rich = num.add_component<platform::RichText>();
+      rich.set_text("2");
+      rich.font_size = 17;
+      rich.bold = true;
+      rich.alignment = platform::DrawItem::Align::Right;
+      rich.raycast_target = false;
+    }
+    // Buttons start hidden but the level's fish button; the unlock chain shows the others.
+    b.set_active(shownAtStart && std::string(slot.name) == shownAtStart);
+    GameObject& price = ui(e, "money", holder, {1, 0.5f}, {1, 0.5f}, {-1, 0}, {60, 24});
+    platform::Text& t = label(price, "", 14, Color::rgb(255, 235, 120));
+    t.bold = true;
+    t.alignment = platform::DrawItem::Align::Left;
     price.set_active(false);
     y -= 48;
   }
+  // Added once its buttons exist: the bar binds them when it is created.
+  bar.add_component<LeftVMenuBar>();
 }
 
 void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
@@ -235,7 +307,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   canvas.sorting_layer = "GUI";
   GameObject& gui = stretch(e, "GUI", canvasObject);
   add_top_bar(e, gui, scene);
-  add_shop_bar(e, gui);
+  add_shop_bar(e, gui, scene);
 
   GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
   GameObject& promptBg = stretch(e, "Bg", prompts);

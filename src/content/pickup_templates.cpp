@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/jing_bi_templates.hpp"
 #include "content/tip_move_out_animation.hpp"
 #include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"
@@ -107,6 +108,7 @@ void FillPickupTemplates(AssetManager& am) {
                               root.add_component<ShiWu>().type = type;
                             }});
   }
+  am.jingBiTemplates = JingBiTemplates();
   platform::SpritePtr tip = tip_sprite();
   am.rechargingTipTemplate = {"TipRecharging", [tip](platform::GameObject& root) {
                             auto& sr = root.add_component<platform::SpriteRenderer>();

@@ -21,6 +21,8 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "platform/log.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -261,8 +263,12 @@ void GameManager::LevelFrameWork() {
   }
 }
 
-// Collecting (once, with its sound) comes with the coins.
-void GameManager::CollectCoinUnderFinger(GameObject&) {}
+void GameManager::CollectCoinUnderFinger(GameObject& coin) {
+  if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
+}
+
+// The pets come with their own Parts; until then no tortoise slows the drops.
+bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
   TapOutcome out;
@@ -567,8 +573,16 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
 GameObject* GameManager::CreateJingBi(JingBiType type, Vec2 pos, int sortingorder, bool iscancollect) {
   for (auto& ref : jingbiList) {
     GameObject* go = ref.get();
+    if (!go || go->active_self()) continue;
+    if (JingBi* j = go->get_component<JingBi>()) {
+      if (j->theType != type) continue;
+      go->transform().set_position({pos.x, pos.y, 0});
+      j->sortingLayer = sortingorder;
+      j->ReUse(type, iscancollect);
+      return go;
+    }
     TankStandIn* s = TankStandIn::Of(go);
-    if (!s || go->active_self() || s->kind != static_cast<int>(type)) continue;
+    if (!s || s->kind != static_cast<int>(type)) continue;
     go->transform().set_position({pos.x, pos.y, 0});
     s->sortingLayer = sortingorder;
     s->isCollected = false;
@@ -582,7 +596,13 @@ GameObject* GameManager::CreateJingBi(JingBiType type, Vec2 pos, int sortingorde
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
   jingbiList.emplace_back(&go);
-  if (TankStandIn* s = TankStandIn::Of(&go)) {
+  // The drop's start-up (Init) runs after this call and takes these over.
+  if (JingBi* j = go.get_component<JingBi>()) {
+    j->theType = type;
+    j->isCanCollected = iscancollect;
+    j->sortingLayer = sortingorder;
+    j->isInXNiLevel = gameMode == GameMode::XNi;
+  } else if (TankStandIn* s = TankStandIn::Of(&go)) {
     s->kind = static_cast<int>(type);
     s->isCanCollected = iscancollect;
     s->sortingLayer = sortingorder;

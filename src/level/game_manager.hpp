@@ -236,6 +236,7 @@ class GameManager : public BaseClass, public AlienHost {
   void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
   void ShowFishBlood(platform::Vec2 pos);
+  // The bubble a bursting bomb or a dying alien leaves; never listed.
   platform::GameObject* ShowAlienDieQiPao(platform::Vec2 pos, int sortingOrder) override;
   void ShowWeaponHitBy(WQLevel wqLevel, platform::Vec2 pos);
   static int GetWeaponHitType(WQLevel wqLevel);
@@ -261,6 +262,7 @@ class GameManager : public BaseClass, public AlienHost {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
+  bool IsHasAnimalTortoiseExist() const;
   int GetSurvivingAnimalCount() const;
   bool IsAnimalPicked(AnimailType type) const;
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;

@@ -36,8 +36,9 @@ TEST(AssetManagerTest, OneLoadedCatalogueWithCheckedReads) {
   }
   EXPECT_EQ(distinct.size(), std::size_t(kSoundTypeCount + kMusicTypeCount));
 
-  // Lists not filled yet, and indices outside a list, give none.
-  EXPECT_EQ(AssetManager::At(a.wqTypeSpriteList, 10), nullptr);
+  // Indices outside a list give none: the weapon pictures run from l0 to l10.
+  EXPECT_NE(AssetManager::At(a.wqTypeSpriteList, 10), nullptr);
+  EXPECT_EQ(AssetManager::At(a.wqTypeSpriteList, 11), nullptr);
   EXPECT_EQ(AssetManager::At(a.sounds, -1), nullptr);
   EXPECT_EQ(AssetManager::At(a.sounds, kSoundTypeCount), nullptr);
   EXPECT_NE(AssetManager::At(a.sounds, 0), nullptr);
