@@ -38,6 +38,15 @@ GameObject* GameManagerFishTank::CreateZJFish(ZJFishType type, platform::Vec2 po
   return gm ? gm->CreateZJFish(type, pos, d, drop, grown, left, coins, target, order, births, xni, data) : nullptr;
 }
 
+GameObject* GameManagerFishTank::CreateJingBi(JingBiType type, platform::Vec2 pos, int order, bool collectable) {
+  GameManager* gm = controller();
+  return gm ? gm->CreateJingBi(type, pos, order, collectable) : nullptr;
+}
+
+void GameManagerFishTank::ShowFishBlood(platform::Vec2 pos) {
+  if (GameManager* gm = controller()) gm->ShowFishBlood(pos);
+}
+
 std::string GameManagerFishTank::FoodIdentifierOf(const GameObject& food) const {
   auto* s = food.get_component<ShiWu>();
   return s ? s->myTag : std::string();

@@ -18,6 +18,9 @@ class GameManagerFishTank : public platform::Component, public FishTank {
                                      platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
                                      int timercountForChildBirth, bool isXNiFish,
                                      const XNiPurchasedFishData* xniFishData) override;
+  platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder,
+                                     bool iscancollect) override;
+  void ShowFishBlood(platform::Vec2 pos) override;
   std::string FoodIdentifierOf(const platform::GameObject& food) const override;
   bool IsShiWu(const platform::GameObject& food) const override;
   bool IsShiWuEated(const platform::GameObject& food) const override;
