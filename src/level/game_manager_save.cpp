@@ -268,7 +268,7 @@ std::string GameManager::ObtainLongBoneAlienData() const {
   return unplacedSavedData.longBoneAlien;
 }
 
-// The projectiles come with their Part: until then the entries whose target was found at the
+// The projectiles come with their own classes: until then the entries whose target was found at the
 // restore go back as they were.
 std::string GameManager::ObtainGuidedBombsData() const {
   Joined out('@');
