@@ -84,8 +84,8 @@ void GameManager::CommonStartUp() {
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Text"))
     totalBKeValueTxt = go->get_component<platform::Text>();
   RefreshTotalBKeValueText();
-  // A fresh level: the record's money is the default one.
-  int recordMoney = Global::DefaultMoney;
+  InitGameManagerDataFromSavedData();
+  int recordMoney = gameManagerDataObject ? gameManagerDataObject->money : Global::DefaultMoney;
   if (gameMode == GameMode::XNi) {
     xniMenuBar = engine.find("Canvas/GUI/XNiMenuBar");
   } else {
@@ -93,6 +93,7 @@ void GameManager::CommonStartUp() {
     if (theMoney) theMoney->SetMoney(recordMoney);
     if (auto* go = engine.find("Canvas/GUI/LeftVMenuBar")) menuBar = go->get_component<LeftVMenuBar>();
     if (LeftVMenuBar* bar = menuBar.get()) {
+      if (gameManagerDataObject) bar->InitFromSavedData(gameManagerDataObject->leftVMenuBarDataStr);
       bar->onGMShiwuTypeSucceedEvent.add_listener([this] { OnGMShiWuTypeDidSucceed(); });
       bar->onGMXiaoSRYSucceedEvent.add_listener([this] { OnGMXiaoSRYDidSucceed(); });
       bar->onGMFourLeggedFishSucceedEvent.add_listener([this] { OnGMFourLeggedFishDidSucceed(); });
@@ -151,13 +152,6 @@ void GameManager::CommonStartUp() {
   DisplayWholeButtomBubbleParticle();
 }
 
-// The 6 s save repetition comes with the level record.
-void GameManager::StartKeepDataTimer() {}
-void GameManager::KeepGameManagerData() {
-  // Once the level has ended its record is cleared for good: writing the tank back would make
-  // the next visit resume a finished level.
-  if (!CanKeepGameManagerData()) return;
-}
 
 // The bottom bubbles come with the effects.
 void GameManager::DisplayWholeButtomBubbleParticle() {}
@@ -677,8 +671,6 @@ void GameManager::ShowLongBoneAlien(Vec2 pos) {
   if (GameObject* go = ShowAlienFromTemplate(kLongBone, pos, false)) alienLongBone = go;
 }
 
-// The level record's pet entries come with the record's restore.
-const AnimalDataDict* GameManager::GetAnimalSavedDataDict(AnimailType) const { return nullptr; }
 
 GameObject* GameManager::DisplayAnimal(AnimailType type, bool iscomeKDBS) {
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().animalTemplates, AnimalTemplateIndex(type));

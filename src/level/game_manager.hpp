@@ -19,6 +19,7 @@
 #include "platform/text.hpp"
 #include "foundation/records/animal_data_dict.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
+#include "foundation/records/xni_fish_config_item_info.hpp"
 #include "foundation/records/risk_playing_level_data_object.hpp"
 #include "foundation/records/sjian_mode_playing_level_data_object.hpp"
 #include "foundation/records/tzhan_md_playing_level_data_object.hpp"
@@ -327,6 +328,61 @@ class GameManager : public BaseClass, public AlienHost {
   // The tap at a world point strictly inside the swim area.
   void DispatchTap(platform::Vec2 p);
 
+  // ======== level record: save and restore (game_manager_save.cpp)
+  // The restore at start-up: the mode's stored record, or a fresh one when none reads.
+  void InitGameManagerDataFromSavedData();
+  // Writes the whole tank now. KeepAllData writes it unless the level has failed.
+  void KeepGameManagerData();
+  void KeepAllData();
+  // Saves at once and then every 6 s of game time, for the life of the scene.
+  void StartKeepDataTimer();
+  void StopKeepDataTimer();
+  // The record's saved entry of a picked pet, or none.
+  virtual const AnimalDataDict* GetAnimalSavedDataDict(AnimailType type) const;
+  // The fish list's hide and sell choices; empty outside the virtual aquarium.
+  std::vector<XNiFishConfigItemInfo> ObtainXNiFishesConfigItemInfoList() const;
+
+  std::string ObtainZJFishesSaveData() const;
+  std::string ObtainShiWuSaveData() const;
+  std::string ObtainJingBiSaveData() const;
+  std::string ObtainTwoTongsFishesData() const;
+  std::string ObtainFourLeggedFishesData() const;
+  std::string ObtainAliensExceptLongBoneData() const;
+  std::string ObtainLongBoneAlienData() const;
+  std::string ObtainGuidedBombsData() const;
+  std::string ObtainEnergyBallsData() const;
+  std::string ObtainAllXNiFishesSaveData() const;
+  std::string GetPickedAnimalSaveData() const;
+  std::string GetAnimalThatFromKDouBShengSavedData() const;
+  std::string GetAllBZiAnimalsSaveDataThatFomZJFishChange() const;
+  std::string ObtainAllQiuDataString() const;
+  void CheckAllFishesGuideBombLocker(const std::string& guideBombs, const std::string& energyBalls);
+
+  void MakeZJFishesFromSavedData(const std::string& text);
+  void MakeShiWuFromSavedData(const std::string& text);
+  void MakeJingBiFromSavedData(const std::string& text);
+  void MakeTwoTongsFishesFromSavedData(const std::string& text);
+  void MakeFourLeggedFishFromSavedData(const std::string& text);
+  void MakeAliensExceptLongBonesFromSavedData(const std::string& text);
+  void MakeLongBonesAlienFromSavedData(const std::string& text);
+  void MakeXNiTYouFishesFromSavedData(const std::string& text);
+  void MakeGuidedBombFromSavedData(const std::string& text);
+  void MakeEnergyBallFromSavedData(const std::string& text);
+  void ShowPickedAnimals();
+  void ShowTheAnimalThatFromKDouBSheng(const std::string& text);
+  void DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text);
+  void MakeAllQiuFromSavedData(const std::string& text);
+
+  // Saved entries of kinds the game cannot place yet (no class or no template): they go back
+  // into every save as they were read, so nothing stored is lost until their kind can be made.
+  struct UnplacedSavedData {
+    std::vector<std::string> twoTongsFishes, fourLeggedFishes, aliens, guideBombs, energyBalls, xniTYouFishes,
+        pickedAnimals, animalBZi, qiu;
+    std::string longBoneAlien, animalFromKDouBSheng, allBKe;
+  };
+  UnplacedSavedData unplacedSavedData;
+  // ======== end of the level record
+
   // "playing", "failed", "passed" or "won"; the dump shows it with the money and the mode.
   const char* LevelStateName() const;
   void describe(platform::DumpFields& out) const override;
@@ -336,13 +392,8 @@ class GameManager : public BaseClass, public AlienHost {
   void on_update() override;
   void on_destroyed() override;
 
-  // Level record and the rest of the tank's save (kept every 6 s).
   // Slot 20: the level's completion steps; LevelComplete runs it once.
   virtual void OnLevelComplete();
-  void StartKeepDataTimer();
-  void KeepGameManagerData();
-  // The level record's saved entry of a picked pet, or none.
-  virtual const AnimalDataDict* GetAnimalSavedDataDict(AnimailType type) const;
 
  private:
   void LevelFrameWork();

@@ -9,6 +9,7 @@
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
 #include "foundation/records/left_v_menu_bar_data_object.hpp"
+#include "foundation/game_types.hpp"
 #include "level/egg_level.hpp"
 #include "platform/button.hpp"
 #include "platform/math.hpp"

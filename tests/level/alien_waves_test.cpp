@@ -155,8 +155,10 @@ TEST_F(AlienWaves, TheCountGoesOnAcrossASaveAndRestore) {
 }
 
 TEST_F(AlienWaves, ARestoredWarningSoundsAtOnceAndBringsTheWave3sLater) {
+  GameManagerDataObject saved;
+  saved.isAlienWillOutIn4Seconds = true;
+  DataManager::KeepGameManagerData(GameMode::Risk, platform::write_record(saved));
   ASSERT_TRUE(engine.load_scene_now("RiskLV2"));
-  gm().isAlienWillComeAfter4Seconds = true;
   frames(1);
   EXPECT_FALSE(music_playing(MusicType::LV1Bg));
   seconds(2.9);

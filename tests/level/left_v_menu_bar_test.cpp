@@ -8,6 +8,7 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
+#include "foundation/data_manager.hpp"
 #include "level_scene_fixture.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/image.hpp"
@@ -280,6 +281,8 @@ TEST_F(ShopBar, TheRecordRestoresPricesStateAndShownButtons) {
 }
 
 TEST_F(ShopBar, OnTheBossLevelTheWeaponIsAlwaysAtItsBest) {
+  // The first level's saved tank, shop bar included, would be restored into the boss level.
+  DataManager::ClearGameManagerData(GameMode::Risk);
   load("BossLevel");
   EXPECT_EQ(bar().currentWQLevel, WQLevel::l10);
   bar().ShowGMWQTypeButton(1000, WQLevel::l2);

@@ -1,0 +1,701 @@
+// The level record: the whole tank written as one record per mode, and rebuilt from it when a
+// level scene starts. The stored text is outside data: every part is parsed and its numbers
+// checked before anything is made from it, and a part that does not read is skipped with a
+// log line while the rest of the tank still loads.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/asset_manager.hpp"
+#include "foundation/data_manager.hpp"
+#include "foundation/global.hpp"
+#include "foundation/records/alien_long_bone_data_object.hpp"
+#include "foundation/records/dao_dan_save_object.hpp"
+#include "foundation/records/energy_ball_data_object.hpp"
+#include "foundation/records/four_legged_fish_data_object.hpp"
+#include "foundation/records/qiu_data_object.hpp"
+#include "foundation/records/two_tongs_fish_data_object.hpp"
+#include "foundation/records/xni_t_you_fish_data_object.hpp"
+#include "level/game_manager.hpp"
+#include "level/left_v_menu_bar.hpp"
+#include "level/tank_stand_in.hpp"
+#include "level/total_money.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/log.hpp"
+#include "platform/record.hpp"
+#include "tank/aliens/jl_alien.hpp"
+#include "tank/fish/jl_fish.hpp"
+#include "tank/fish/zj_fish.hpp"
+#include "tank/pickups/jing_bi.hpp"
+#include "tank/pickups/shi_wu.hpp"
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kKeepDataPeriod = 6;
+
+// The parts of a joined list; empty parts are left out.
+std::vector<std::string_view> SplitParts(std::string_view text, char joiner) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(joiner, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// Joins entries with the joiner between two of them; empty entries are left out.
+class Joined {
+ public:
+  explicit Joined(char joiner) : joiner_(joiner) {}
+  void add(std::string_view entry) {
+    if (entry.empty()) return;
+    if (!text_.empty()) text_ += joiner_;
+    text_ += entry;
+  }
+  void add_all(const std::vector<std::string>& entries) {
+    for (const std::string& e : entries) add(e);
+  }
+  std::string take() { return std::move(text_); }
+
+ private:
+  char joiner_;
+  std::string text_;
+};
+
+void Skipped(std::string_view list, std::string_view why, std::string_view part) {
+  constexpr std::size_t kShown = 80;
+  std::string line = "level record: ";
+  line += list;
+  line += " entry skipped (";
+  line += why;
+  line += "): ";
+  line += part.substr(0, kShown);
+  if (part.size() > kShown) line += "...";
+  platform::Log::warn(line);
+}
+
+template <class T>
+T* ComponentOf(const platform::Ref<GameObject>& ref) {
+  GameObject* go = ref.get();
+  return go ? go->get_component<T>() : nullptr;
+}
+
+bool IsActive(const platform::Ref<GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
+
+// A kind the game has not built yet stands in with its record text kept as it was handed over.
+std::string StandInRecord(const GameObject& go) {
+  const TankStandIn* s = TankStandIn::Of(&go);
+  return s ? s->dataString : std::string();
+}
+
+bool IsKnownAnimal(int v) {
+  return (v >= 0 && v <= static_cast<int>(AnimailType::KDou)) ||
+         (v >= static_cast<int>(AnimailType::DXiang) && v <= static_cast<int>(AnimailType::QEi));
+}
+bool IsKnownXNiFish(int v) { return v >= 0 && v <= static_cast<int>(XNiFishType::JRFish); }
+bool IsKnownShiWu(int v) { return v >= 0 && v <= static_cast<int>(ShiWuType::BQL); }
+bool IsKnownDirection(Direction d) { return d == Direction::Left || d == Direction::Right; }
+
+// The record an alien is restored from stays its record until its own start-up has run; the
+// start-up save of a restored level would otherwise leave every alien out.
+std::string AlienRecord(const JLAlien& alien) {
+  std::string text = alien.GetSaveData();
+  if (!text.empty() || alien.isDead || !alien.isInitFromSavedData || alien.isAlienLoaded) return text;
+  AlienDataObject data;
+  data.type = alien.GetAlienType();
+  data.theDirection = alien.theDirection;
+  platform::Vec3 p = alien.transform().position();
+  data.pos = {p.x, p.y};
+  data.healthValue = alien.alienHealthValue;
+  data.isXiuXiState = alien.isXiuXiState;
+  data.timerCounter = alien.timerCounter;
+  return platform::write_record(data);
+}
+
+// The nested purchase record of an aquarium fish, marked hidden; unreadable nested data stays.
+void MarkXniFishHidden(std::string& xnifishDataString) {
+  XNiPurchasedFishData data;
+  if (!platform::read_record(xnifishDataString, data)) return;
+  data.isHidden = true;
+  xnifishDataString = platform::write_record(data);
+}
+
+enum class XNiFilterVerdict { Make, Drop, Hidden };
+
+// The aquarium's sold and hidden fish: the fish list's choice for this fish's identifier.
+template <class Record>
+XNiFilterVerdict FilterXNiFish(Record& record, const std::vector<XNiFishConfigItemInfo>& items,
+                               std::vector<std::string>& hiddenList) {
+  for (const XNiFishConfigItemInfo& item : items) {
+    if (item.fishUniqueIDString != record.uniqueIDString) continue;
+    XNiPurchasedFishData fish;
+    if (!platform::read_record(item.fishDataString, fish)) {
+      Skipped("fish list setting", "unreadable fish data", item.fishDataString);
+      return XNiFilterVerdict::Make;
+    }
+    if (fish.isSellOut) return XNiFilterVerdict::Drop;
+    if (!fish.isHidden) return XNiFilterVerdict::Make;
+    MarkXniFishHidden(record.xnifishDataString);
+    hiddenList.push_back(platform::write_record(record));
+    return XNiFilterVerdict::Hidden;
+  }
+  return XNiFilterVerdict::Make;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- when
+
+void GameManager::StartKeepDataTimer() {
+  StopKeepDataTimer();
+  KeepAllData();
+  keepDataEnumerator = repeat(kKeepDataPeriod, kKeepDataPeriod, [this] { KeepAllData(); });
+}
+
+void GameManager::StopKeepDataTimer() {
+  if (keepDataEnumerator) cancel(keepDataEnumerator);
+  keepDataEnumerator = 0;
+}
+
+void GameManager::KeepAllData() {
+  if (!isLevelFail) KeepGameManagerData();
+}
+
+// ---------------------------------------------------------------- save
+
+void GameManager::KeepGameManagerData() {
+  // Once the level has ended its record is cleared for good: writing the tank back would make
+  // the next visit resume a finished level.
+  if (!CanKeepGameManagerData()) return;
+  if (!gameManagerDataObject) gameManagerDataObject = std::make_shared<GameManagerDataObject>();
+  GameManagerDataObject& d = *gameManagerDataObject;
+  const bool xni = gameMode == GameMode::XNi;
+  d.showAlienTimerCount = showAlienTimerCount;
+  d.isBossLevelSucceed = isBossLevelSucceed;
+  d.isBossAlienKilled = isBossKilled;
+  if (!xni && theMoney) d.money = theMoney->GetMoney();
+  d.isAlienWillOutIn4Seconds = isAlienWillComeAfter4Seconds;
+  d.zjFishesDataStr = ObtainZJFishesSaveData();
+  d.shiwuDataStr = ObtainShiWuSaveData();
+  d.jingbiDataStr = ObtainJingBiSaveData();
+  d.twoTongsFishesDataStr = ObtainTwoTongsFishesData();
+  d.fourLeggedFishesDataStr = ObtainFourLeggedFishesData();
+  d.aliensExceptLongBoneAlienDataStr = ObtainAliensExceptLongBoneData();
+  d.longBoneAlienDataStr = ObtainLongBoneAlienData();
+  d.xniTYouFishesDataStr = ObtainAllXNiFishesSaveData();
+  d.revivelevelTimes = reviveLevelTimes;
+  d.guideBombsDataStr = ObtainGuidedBombsData();
+  d.energyBallsDataStr = ObtainEnergyBallsData();
+  // Both projectile lists of this save decide, not the energy balls of the save before.
+  CheckAllFishesGuideBombLocker(d.guideBombsDataStr, d.energyBallsDataStr);
+  d.pickedAnimalTypeDataStr = DataManager::ObtainPickedAnimalsData(gameMode);
+  d.pickedAnimalsSavedDataStr = GetPickedAnimalSaveData();
+  d.theAnimalFromKDouBShengDataStr = GetAnimalThatFromKDouBShengSavedData();
+  d.animaBZiThatFromZJFishChangeDataStr = GetAllBZiAnimalsSaveDataThatFomZJFishChange();
+  if (!xni)
+    if (LeftVMenuBar* bar = menuBar.get()) d.leftVMenuBarDataStr = bar->GetSaveData();
+  d.qiuSavedDataStr = ObtainAllQiuDataString();
+  d.sjianModeTimeInSecond = sjianModeTimeInSecond;
+  d.tzhanMDTimeCount = tzhanMDTimeCount;
+  // The shells come with their manager; until then the restored text goes back as it was.
+  if (xni) d.allBKeDataString = unplacedSavedData.allBKe;
+  DataManager::KeepGameManagerData(gameMode, platform::write_record(d));
+}
+
+std::string GameManager::ObtainZJFishesSaveData() const {
+  Joined out('@');
+  for (auto& ref : zjFishList) {
+    ZJFish* f = ComponentOf<ZJFish>(ref);
+    if (f && (IsActive(ref) || f->isSafeKeepByAnimalJingYu)) out.add(f->GetSaveData());
+  }
+  out.add_all(xniHiddenZJFishDataList);
+  return out.take();
+}
+
+std::string GameManager::ObtainShiWuSaveData() const {
+  Joined out('@');
+  for (auto& ref : shiwuList)
+    if (ShiWu* s = ComponentOf<ShiWu>(ref)) out.add(s->GetSaveData());
+  return out.take();
+}
+
+namespace {
+
+// Floor fish in the tank and alive, then the entries not placed, then the hidden ones.
+std::string FloorFishSaveData(const GameManager::ObjectList& list, const std::vector<std::string>& unplaced,
+                              const std::vector<std::string>& hidden) {
+  Joined out('*');
+  for (auto& ref : list) {
+    if (!IsActive(ref)) continue;
+    if (JLFish* f = ComponentOf<JLFish>(ref); f && f->IsDead()) continue;
+    out.add(StandInRecord(*ref));
+  }
+  out.add_all(unplaced);
+  out.add_all(hidden);
+  return out.take();
+}
+
+}  // namespace
+
+std::string GameManager::ObtainTwoTongsFishesData() const {
+  return FloorFishSaveData(twoTongsFishList, unplacedSavedData.twoTongsFishes, xniHiddenTwoTongsFishDataList);
+}
+
+std::string GameManager::ObtainFourLeggedFishesData() const {
+  return FloorFishSaveData(fourLeggedFishList, unplacedSavedData.fourLeggedFishes, xniHiddenFourLeggedFishDataList);
+}
+
+std::string GameManager::ObtainAliensExceptLongBoneData() const {
+  Joined out('@');
+  for (auto& ref : alienList)
+    if (JLAlien* a = ComponentOf<JLAlien>(ref); a && !a->isDead) out.add(AlienRecord(*a));
+  out.add_all(unplacedSavedData.aliens);
+  return out.take();
+}
+
+std::string GameManager::ObtainLongBoneAlienData() const {
+  if (GameObject* lb = alienLongBone.get()) {
+    TankStandIn* s = TankStandIn::Of(lb);
+    return s && !s->isDead ? s->dataString : std::string();
+  }
+  return unplacedSavedData.longBoneAlien;
+}
+
+// The projectiles come with their own classes: until then the entries whose target was found at the
+// restore go back as they were.
+std::string GameManager::ObtainGuidedBombsData() const {
+  Joined out('@');
+  out.add_all(unplacedSavedData.guideBombs);
+  return out.take();
+}
+
+std::string GameManager::ObtainEnergyBallsData() const {
+  Joined out('@');
+  out.add_all(unplacedSavedData.energyBalls);
+  return out.take();
+}
+
+std::string GameManager::ObtainAllXNiFishesSaveData() const {
+  Joined out('@');
+  for (auto& ref : xniTYouFishList)
+    if (IsActive(ref)) out.add(StandInRecord(*ref));
+  out.add_all(unplacedSavedData.xniTYouFishes);
+  out.add_all(xniHiddenTYouFishesDataList);
+  return out.take();
+}
+
+std::string GameManager::GetPickedAnimalSaveData() const {
+  Joined out('|');
+  for (auto& ref : pickedAnimalList) {
+    GameObject* go = ref.get();
+    TankStandIn* s = TankStandIn::Of(go);
+    if (!s || s->isDead) continue;
+    AnimalDataDict entry;
+    entry.type = static_cast<AnimailType>(s->kind);
+    entry.dataString = s->dataString;
+    entry.isDead = false;
+    entry.isHidden = !go->active_self();
+    entry.progress = 0;
+    out.add(platform::write_record(entry));
+  }
+  out.add_all(unplacedSavedData.pickedAnimals);
+  return out.take();
+}
+
+std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
+  GameObject* go = theAnimalFromKDouBSheng.get();
+  if (!go) return unplacedSavedData.animalFromKDouBSheng;
+  TankStandIn* s = TankStandIn::Of(go);
+  if (!s) return "";
+  AnimalDataDict entry;
+  entry.type = static_cast<AnimailType>(s->kind);
+  entry.dataString = s->dataString;
+  entry.progress = s->kdouBShengProgressBarValue;
+  return platform::write_record(entry);
+}
+
+std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
+  Joined out('|');
+  for (auto& ref : animalBZiThatFromZJFishList)
+    if (ref) out.add(StandInRecord(*ref));
+  out.add_all(unplacedSavedData.animalBZi);
+  return out.take();
+}
+
+std::string GameManager::ObtainAllQiuDataString() const {
+  Joined out('|');
+  for (auto& ref : qiuList)
+    if (IsActive(ref)) out.add(StandInRecord(*ref));
+  out.add_all(unplacedSavedData.qiu);
+  return out.take();
+}
+
+void GameManager::CheckAllFishesGuideBombLocker(const std::string& guideBombs, const std::string& energyBalls) {
+  if (!guideBombs.empty() || !energyBalls.empty()) return;
+  for (const ObjectList* list : {&zjFishList, &fourLeggedFishList, &twoTongsFishList})
+    for (auto& ref : *list)
+      if (BaseClass* f = ComponentOf<JLFish>(ref); f && f->isLockedByGuideBomb) f->DismissLockOfGuidedBomb();
+}
+
+// ---------------------------------------------------------------- restore
+
+void GameManager::InitGameManagerDataFromSavedData() {
+  std::string text = DataManager::ObtainGameManagerData(gameMode);
+  auto record = std::make_shared<GameManagerDataObject>();
+  if (text.empty() || !platform::read_record(text, *record)) {
+    if (!text.empty()) platform::Log::warn("level record: unreadable, the level starts fresh");
+    record = std::make_shared<GameManagerDataObject>();
+    record->isThisLevelLoadFromLocalData = false;
+    record->sjianModeTimeInSecond = GetSJianModeLevelTime();
+  }
+  GameManagerDataObject& d = *record;
+  // Counts that cannot be negative in play come from a damaged record: they start afresh.
+  auto checked = [](int& v, int fresh, std::string_view name) {
+    if (v >= 0) return;
+    Skipped("level", "negative number", name);
+    v = fresh;
+  };
+  checked(d.money, Global::DefaultMoney, "money");
+  checked(d.showAlienTimerCount, 0, "showAlienTimerCount");
+  checked(d.revivelevelTimes, 0, "revivelevelTimes");
+  checked(d.sjianModeTimeInSecond, 0, "sjianModeTimeInSecond");
+  checked(d.tzhanMDTimeCount, 0, "tzhanMDTimeCount");
+
+  showAlienTimerCount = d.showAlienTimerCount;
+  gameManagerDataObject = record;
+  isBossKilled = d.isBossAlienKilled;
+  isBossLevelSucceed = d.isBossLevelSucceed;
+  isAlienWillComeAfter4Seconds = d.isAlienWillOutIn4Seconds;
+  reviveLevelTimes = d.revivelevelTimes;
+  unplacedSavedData = {};
+
+  MakeZJFishesFromSavedData(d.zjFishesDataStr);
+  MakeShiWuFromSavedData(d.shiwuDataStr);
+  MakeJingBiFromSavedData(d.jingbiDataStr);
+  MakeTwoTongsFishesFromSavedData(d.twoTongsFishesDataStr);
+  MakeFourLeggedFishFromSavedData(d.fourLeggedFishesDataStr);
+  MakeAliensExceptLongBonesFromSavedData(d.aliensExceptLongBoneAlienDataStr);
+  MakeLongBonesAlienFromSavedData(d.longBoneAlienDataStr);
+  MakeXNiTYouFishesFromSavedData(d.xniTYouFishesDataStr);
+  MakeGuidedBombFromSavedData(d.guideBombsDataStr);
+  MakeEnergyBallFromSavedData(d.energyBallsDataStr);
+  ShowPickedAnimals();
+  ShowTheAnimalThatFromKDouBSheng(d.theAnimalFromKDouBShengDataStr);
+  DisplayAllAnimalBZiThatFromZJFishChange(d.animaBZiThatFromZJFishChangeDataStr);
+  MakeAllQiuFromSavedData(d.qiuSavedDataStr);
+
+  sjianModeTimeInSecond = d.sjianModeTimeInSecond;
+  tzhanMDTimeCount = d.tzhanMDTimeCount;
+  // The shells come with their manager (InitBkeFromSavedData); until then their text is kept.
+  if (gameMode == GameMode::XNi) unplacedSavedData.allBKe = d.allBKeDataString;
+}
+
+std::vector<XNiFishConfigItemInfo> GameManager::ObtainXNiFishesConfigItemInfoList() const {
+  std::vector<XNiFishConfigItemInfo> items;
+  if (gameMode != GameMode::XNi) return items;
+  const std::string settings = DataManager::ObtainXniFishesSettingInConfigSceneData();
+  for (std::string_view part : SplitParts(settings, '|')) {
+    XNiFishConfigItemInfo item;
+    if (platform::read_record(part, item)) items.push_back(std::move(item));
+    else Skipped("fish list setting", "unreadable", part);
+  }
+  return items;
+}
+
+void GameManager::MakeZJFishesFromSavedData(const std::string& text) {
+  std::vector<XNiFishConfigItemInfo> items;
+  bool itemsRead = false;
+  for (std::string_view part : SplitParts(text, '@')) {
+    ZJFishDataObject data;
+    if (!platform::read_record(part, data)) {
+      Skipped("player fish", "unreadable", part);
+      continue;
+    }
+    if (!IsZJFishTypeWithTemplate(static_cast<int>(data.type)) || !IsKnownDirection(data.theDirection)) {
+      Skipped("player fish", "unknown kind or facing", part);
+      continue;
+    }
+    if (data.isXNiLevelFish) {
+      if (!itemsRead) items = ObtainXNiFishesConfigItemInfoList(), itemsRead = true;
+      if (FilterXNiFish(data, items, xniHiddenZJFishDataList) != XNiFilterVerdict::Make) continue;
+    }
+    GameObject* go = CreateZJFish(data.type, data.pos, data.theDirection, false, false, 0, 0, {}, 50, 0, false, nullptr);
+    ZJFish* fish = go ? go->get_component<ZJFish>() : nullptr;
+    if (!fish) {
+      Skipped("player fish", "no template", part);
+      continue;
+    }
+    fish->InitFromSavedData(data);
+  }
+}
+
+void GameManager::MakeShiWuFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '@')) {
+    ShiWuDataObject data;
+    if (!platform::read_record(part, data) || !IsKnownShiWu(static_cast<int>(data.type))) {
+      Skipped("food", "unreadable or unknown kind", part);
+      continue;
+    }
+    CreateShiWu(data.type, data.pos, true);
+  }
+}
+
+void GameManager::MakeJingBiFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '@')) {
+    JingBiDataObject data;
+    if (!platform::read_record(part, data) || !JingBi::IsKnownType(static_cast<int>(data.type))) {
+      Skipped("drop", "unreadable or unknown kind", part);
+      continue;
+    }
+    GameObject* go = CreateJingBi(data.type, data.pos, data.layerOrder, true);
+    if (JingBi* j = go ? go->get_component<JingBi>() : nullptr) j->InitFromSavedData(data);
+  }
+}
+
+std::string GameManager::ObtainJingBiSaveData() const {
+  Joined out('@');
+  for (auto& ref : jingbiList)
+    if (JingBi* j = ComponentOf<JingBi>(ref); j && IsActive(ref)) out.add(j->GetSaveData());
+  return out.take();
+}
+
+namespace {
+
+// A floor fish entry that reads, with the aquarium's choice applied; false when it is not made.
+template <class Record>
+bool ReadFloorFish(std::string_view list, std::string_view part, Record& data, bool& itemsRead,
+                   std::vector<XNiFishConfigItemInfo>& items, std::vector<std::string>& hidden,
+                   const GameManager& gm) {
+  if (!platform::read_record(part, data)) {
+    Skipped(list, "unreadable", part);
+    return false;
+  }
+  if (!data.isXNiLevelFish) return true;
+  if (!itemsRead) items = gm.ObtainXNiFishesConfigItemInfoList(), itemsRead = true;
+  return FilterXNiFish(data, items, hidden) == XNiFilterVerdict::Make;
+}
+
+}  // namespace
+
+void GameManager::MakeTwoTongsFishesFromSavedData(const std::string& text) {
+  std::vector<XNiFishConfigItemInfo> items;
+  bool itemsRead = false;
+  for (std::string_view part : SplitParts(text, '*')) {
+    TwoTongsFishDataObject data;
+    if (!ReadFloorFish("two-tongs fish", part, data, itemsRead, items, xniHiddenTwoTongsFishDataList, *this)) continue;
+    // The floor fish's own restore comes with its class; its stand-in keeps the text.
+    GameObject* go = MakeTwoTongsFish(false);
+    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    else unplacedSavedData.twoTongsFishes.emplace_back(part);
+  }
+}
+
+void GameManager::MakeFourLeggedFishFromSavedData(const std::string& text) {
+  std::vector<XNiFishConfigItemInfo> items;
+  bool itemsRead = false;
+  for (std::string_view part : SplitParts(text, '*')) {
+    FourLeggedFishDataObject data;
+    if (!ReadFloorFish("four-legged fish", part, data, itemsRead, items, xniHiddenFourLeggedFishDataList, *this))
+      continue;
+    GameObject* go = CreateFourLeggedFish(false);
+    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    else unplacedSavedData.fourLeggedFishes.emplace_back(part);
+  }
+}
+
+void GameManager::MakeAliensExceptLongBonesFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '@')) {
+    AlienDataObject data;
+    if (!platform::read_record(part, data)) {
+      Skipped("alien", "unreadable", part);
+      continue;
+    }
+    if (!IsKnownDirection(data.theDirection)) {
+      Skipped("alien", "unknown facing", part);
+      continue;
+    }
+    const std::size_t before = alienList.size();
+    switch (data.type) {
+      case AlienType::Blue: ShowBlueAlien(data.pos); break;
+      case AlienType::Yellow: ShowYellowAlien(data.pos); break;
+      case AlienType::Pangzi: ShowPangZiAlien(data.pos); break;
+      case AlienType::MissleCar: ShowMissleCar(data.pos); break;
+      case AlienType::EgihtClawFish: ShowEgihtClawFish(data.pos); break;
+      case AlienType::StoneMan: ShowStoneMan(data.pos); break;
+      case AlienType::Boss: ShowBossAlien(data.pos); break;
+      case AlienType::SmallBlue: ShowSmallBlueAlien(data.pos); break;
+      default:
+        Skipped("alien", "unknown kind", part);
+        continue;
+    }
+    JLAlien* alien = alienList.size() > before ? ComponentOf<JLAlien>(alienList.back()) : nullptr;
+    if (alien) {
+      alien->InitFromSavedData(&data);
+    } else {
+      // A kind whose class is not in the catalogue yet waits in the record.
+      if (alienList.size() > before) {
+        if (GameObject* go = alienList.back().get()) game_object().engine().destroy(go);
+        alienList.pop_back();
+      }
+      unplacedSavedData.aliens.emplace_back(part);
+    }
+  }
+}
+
+void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
+  if (text.empty()) return;
+  AlienLongBoneDataObject data;
+  const int power = platform::read_record(text, data) ? static_cast<int>(data.powerType) : -1;
+  if (power != 0 && power != 1) {
+    Skipped("long-bone alien", "unreadable or unknown head", text);
+    return;
+  }
+  ShowLongBoneAlien(data.pos);
+  // Its own restore comes with its class; its stand-in keeps the text.
+  if (TankStandIn* s = TankStandIn::Of(alienLongBone.get())) s->dataString = text;
+  else unplacedSavedData.longBoneAlien = text;
+}
+
+void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
+  std::vector<XNiFishConfigItemInfo> items = ObtainXNiFishesConfigItemInfoList();
+  for (std::string_view part : SplitParts(text, '@')) {
+    XNiTYouFishDataObject data;
+    if (!platform::read_record(part, data) || !IsKnownXNiFish(static_cast<int>(data.type))) {
+      Skipped("special aquarium fish", "unreadable or unknown kind", part);
+      continue;
+    }
+    if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
+    GameObject* go = CreateXNiTYouFish(data.type);
+    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    else unplacedSavedData.xniTYouFishes.emplace_back(part);
+  }
+}
+
+namespace {
+
+// A projectile keeps its place only while its target is there: a pet of its kind on the boss
+// level, elsewhere the fish with its identifier.
+bool ProjectileTargetFound(const GameManager& gm, AnimailType animal, const std::string& fishID) {
+  if (gm.GetLevelType() == LevelType::LVBoss) return gm.GetTargetAnimalObjectForGuideBombByType(animal) != nullptr;
+  return !fishID.empty() && gm.GetFishObjectByUniqueID(fishID) != nullptr;
+}
+
+}  // namespace
+
+void GameManager::MakeGuidedBombFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '@')) {
+    DaoDanSaveObject data;
+    if (!platform::read_record(part, data) || !IsKnownAnimal(static_cast<int>(data.targetAnimalType))) {
+      Skipped("guided bomb", "unreadable or unknown target kind", part);
+      continue;
+    }
+    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetFishUniqueID)) continue;
+    // The missile itself comes with the projectiles.
+    unplacedSavedData.guideBombs.emplace_back(part);
+  }
+}
+
+void GameManager::MakeEnergyBallFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '@')) {
+    EnergyBallDataObject data;
+    if (!platform::read_record(part, data) || !IsKnownAnimal(static_cast<int>(data.targetAnimalType))) {
+      Skipped("energy ball", "unreadable or unknown target kind", part);
+      continue;
+    }
+    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetObjectUniqueString)) continue;
+    unplacedSavedData.energyBalls.emplace_back(part);
+  }
+}
+
+const AnimalDataDict* GameManager::GetAnimalSavedDataDict(AnimailType type) const {
+  // One entry at a time is handed out: DisplayAnimal copies it at once.
+  static thread_local AnimalDataDict found;
+  if (!gameManagerDataObject) return nullptr;
+  for (std::string_view part : SplitParts(gameManagerDataObject->pickedAnimalsSavedDataStr, '|')) {
+    AnimalDataDict entry;
+    if (!platform::read_record(part, entry) || entry.type != type) continue;
+    found = std::move(entry);
+    return &found;
+  }
+  return nullptr;
+}
+
+void GameManager::ShowPickedAnimals() {
+  const std::string picks = DataManager::ObtainPickedAnimalsData(gameMode);
+  for (std::string_view part : SplitParts(picks, '*')) {
+    int n = -1;
+    std::string digits(part);
+    std::size_t used = 0;
+    try {
+      n = std::stoi(digits, &used);
+    } catch (...) {
+      used = 0;
+    }
+    if (used != digits.size() || !IsKnownAnimal(n)) {
+      Skipped("picked pets", "not a pet number", part);
+      continue;
+    }
+    const auto type = static_cast<AnimailType>(n);
+    if (DisplayAnimal(type, false)) continue;
+    // No pet of this kind can be placed yet: its saved entry waits in the record.
+    if (const AnimalDataDict* entry = GetAnimalSavedDataDict(type))
+      unplacedSavedData.pickedAnimals.push_back(platform::write_record(*entry));
+  }
+}
+
+void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
+  if (text.empty()) return;
+  AnimalDataDict entry;
+  if (!platform::read_record(text, entry) || !IsKnownAnimal(static_cast<int>(entry.type))) {
+    Skipped("tadpole-made pet", "unreadable or unknown kind", text);
+    return;
+  }
+  GameObject* go = DisplayAnimal(entry.type, true);
+  TankStandIn* s = TankStandIn::Of(go);
+  if (!s) {
+    unplacedSavedData.animalFromKDouBSheng = text;
+    return;
+  }
+  theAnimalFromKDouBSheng = go;
+  s->dataString = entry.dataString;
+  s->kdouBShengProgressBarValue = entry.progress;
+  // Its bubble and recharge bar (DisplayKDouBShengBubble, DisplayKDouBSProgressBar) come with
+  // the pets.
+}
+
+void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '|')) {
+    // The sneezing pet's own record comes with the pets: its stand-in keeps the text.
+    const platform::GameTemplate* tmpl =
+        AssetManager::At(Catalogue().animalTemplates, static_cast<int>(AnimailType::BZi) - 1);
+    GameObject* go = tmpl ? &game_object().engine().instantiate(*tmpl, {0, 0, 0}) : nullptr;
+    if (TankStandIn* s = TankStandIn::Of(go)) {
+      s->kind = static_cast<int>(AnimailType::BZi);
+      s->dataString = std::string(part);
+      animalBZiThatFromZJFishList.emplace_back(go);
+    } else {
+      if (go) game_object().engine().destroy(go);
+      unplacedSavedData.animalBZi.emplace_back(part);
+    }
+  }
+}
+
+void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
+  for (std::string_view part : SplitParts(text, '|')) {
+    QiuDataObject data;
+    const int kind = platform::read_record(part, data) ? static_cast<int>(data.type) : -1;
+    if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan)) {
+      Skipped("ball", "unreadable or unknown kind", part);
+      continue;
+    }
+    // The balls come with the projectiles.
+    unplacedSavedData.qiu.emplace_back(part);
+  }
+}

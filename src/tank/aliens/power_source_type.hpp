@@ -1,0 +1,3 @@
+#pragma once
+// Which head of the long-bone alien leads, stored as its number.
+enum class PowerSourceType : int { RoundHead = 0, SharpHead = 1 };

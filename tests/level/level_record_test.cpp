@@ -1,0 +1,294 @@
+// The level record: a full tank saved and started again, the records of kinds still to come kept
+// as they were, damaged records giving a fresh or partial tank, and the aquarium's sold and
+// hidden fish.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/data_manager.hpp"
+#include "foundation/records/dao_dan_save_object.hpp"
+#include "foundation/records/game_manager_data_object.hpp"
+#include "foundation/records/xni_fish_config_item_info.hpp"
+#include "level_scene_fixture.hpp"
+#include "platform/log.hpp"
+#include "platform/record.hpp"
+#include "tank/aliens/jl_alien.hpp"
+#include "tank/fish/zj_fish.hpp"
+#include "tank/pickups/jing_bi.hpp"
+
+namespace leveltest {
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+class LevelRecord : public LevelScene {
+ protected:
+  void SetUp() override {
+    LevelScene::SetUp();
+    platform::Log::set_sink([this](std::string_view, std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override {
+    platform::Log::set_sink({});
+    LevelScene::TearDown();
+  }
+  // The scene started anew on the same preference store, as after the process was stopped.
+  void restart() { load("RiskLV1"); }
+  static std::string stored() { return DataManager::ObtainGameManagerData(GameMode::Risk); }
+  static GameManagerDataObject stored_record() {
+    auto r = platform::parse_record<GameManagerDataObject>(stored());
+    return r ? *r : GameManagerDataObject{};
+  }
+  static void store(const GameManagerDataObject& r) {
+    DataManager::KeepGameManagerData(GameMode::Risk, platform::write_record(r));
+  }
+  std::vector<ZJFish*> fish() {
+    std::vector<ZJFish*> out;
+    for (auto& ref : gm().zjFishList)
+      if (ref && ref->active_in_hierarchy())
+        if (auto* f = ref->get_component<ZJFish>()) out.push_back(f);
+    return out;
+  }
+  template <class T>
+  int active_in(const GameManager::ObjectList& list) {
+    int n = 0;
+    for (auto& ref : list)
+      if (ref && ref->active_in_hierarchy() && ref->get_component<T>()) ++n;
+    return n;
+  }
+  int skipped_lines() const {
+    int n = 0;
+    for (const std::string& l : logged)
+      if (l.find("skipped") != std::string::npos || l.find("unreadable") != std::string::npos) ++n;
+    return n;
+  }
+  static std::string fish_record(int type, Vec2 pos, const std::string& id) {
+    ZJFishDataObject d;
+    d.type = static_cast<ZJFishType>(type);
+    d.pos = pos;
+    d.uniqueIDString = id;
+    return platform::write_record(d);
+  }
+
+  std::vector<std::string> logged;
+};
+
+TEST_F(LevelRecord, AFullTankComesBackAsItWasSaved) {
+  load("RiskLV1");
+  GameManager& g = gm();
+  const ZJFishType kinds[] = {ZJFishType::Medium, ZJFishType::biggest, ZJFishType::Crown, ZJFishType::XiaoSRY,
+                              ZJFishType::LittleFishMom};
+  for (int i = 0; i < 5; ++i) {
+    GameObject* go = g.CreateZJFish(kinds[i], {-1.f + i * 0.6f, 0.5f}, i % 2 ? Direction::Right : Direction::Left,
+                                    false, false, 0, 0, {}, 50, 0, false, nullptr);
+    ASSERT_NE(go, nullptr);
+  }
+  // An aquarium purchase record whose name holds every list separator of the game.
+  ZJFish& named = *g.zjFishList.back()->get_component<ZJFish>();
+  named.isXNiLevelFish = true;
+  named.xniFishData.name = "Bob|the@fish*";
+  g.CreateShiWu(ShiWuType::Medium, {0.2f, 1.5f}, true);
+  g.CreateShiWu(ShiWuType::biggest, {0.8f, 1.2f}, true);
+  g.CreateJingBi(JingBiType::JingSe, {-0.5f, 1}, 61, true);
+  g.CreateJingBi(JingBiType::ZhuangShi, {0.5f, 0.2f}, 62, true);
+  g.CreateJingBi(JingBiType::BaoXiang, {1.5f, -0.3f}, 63, true);
+  g.ShowBlueAlien({1.f, 1.f});
+  money().SetMoney(777);
+  bar().gmZJFishMoney = 123;
+  bar().currentMaxShiWuCount = 3;
+  frames(2);  // everything starts, the alien enters
+  g.KeepGameManagerData();
+  const std::string saved = stored();
+  const GameManagerDataObject before = stored_record();
+  const int fishBefore = static_cast<int>(fish().size());
+  std::vector<std::pair<int, std::string>> idsBefore;
+  for (ZJFish* f : fish()) idsBefore.emplace_back(static_cast<int>(f->type), f->uniqueIDString);
+
+  restart();
+  // The start-up save of the restored tank writes back what was read.
+  EXPECT_EQ(stored(), saved);
+  GameManager& h = gm();
+  ASSERT_EQ(static_cast<int>(fish().size()), fishBefore);
+  std::vector<std::pair<int, std::string>> idsAfter;
+  for (ZJFish* f : fish()) idsAfter.emplace_back(static_cast<int>(f->type), f->uniqueIDString);
+  EXPECT_EQ(idsAfter, idsBefore);
+  EXPECT_EQ(fish().back()->xniFishData.name, "Bob|the@fish*");
+  EXPECT_EQ(active_in<ShiWu>(h.shiwuList), 2);
+  EXPECT_EQ(active_in<JingBi>(h.jingbiList), 3);
+  EXPECT_EQ(active_in<JLAlien>(h.alienList), 1);
+  EXPECT_EQ(money().GetMoney(), 777);
+  EXPECT_EQ(bar().gmZJFishMoney, 123);
+  EXPECT_EQ(bar().currentMaxShiWuCount, 3);
+  EXPECT_FALSE(before.isThisLevelLoadFromLocalData) << "the first visit had no record";
+  // Once the restored objects have run, the next save still holds the same tank.
+  frames(3);
+  h.KeepGameManagerData();
+  const GameManagerDataObject after = stored_record();
+  EXPECT_EQ(after.aliensExceptLongBoneAlienDataStr.empty(), false);
+  EXPECT_EQ(std::count(after.zjFishesDataStr.begin(), after.zjFishesDataStr.end(), '@'),
+            std::count(before.zjFishesDataStr.begin(), before.zjFishesDataStr.end(), '@'));
+  EXPECT_EQ(after.leftVMenuBarDataStr, before.leftVMenuBarDataStr);
+}
+
+TEST_F(LevelRecord, KindsNotPlacedYetKeepTheirEntriesThroughARoundTrip) {
+  GameManagerDataObject r;
+  r.zjFishesDataStr = fish_record(0, {0, 0}, "target-fish");
+  r.twoTongsFishesDataStr = R"({"pos":{"x":1,"y":-2},"uniqueIDString":"tt1"}*{"pos":{"x":2,"y":-2}})";
+  r.fourLeggedFishesDataStr = R"({"timerCounter":4,"uniqueIDString":"fl1"})";
+  r.longBoneAlienDataStr = R"({"pos":{"x":0,"y":1},"healthValue":40,"powerType":1,"boneSegmentPosList":[]})";
+  DaoDanSaveObject bomb{{0.5f, 0.5f}, "target-fish", AnimailType::WoLiu};
+  DaoDanSaveObject lost{{0.5f, 0.5f}, "no-such-fish", AnimailType::WoLiu};
+  r.guideBombsDataStr = platform::write_record(bomb) + "@" + platform::write_record(lost);
+  r.qiuSavedDataStr = R"({"type":2,"isInvalid":true}|{"type":1})";
+  r.animaBZiThatFromZJFishChangeDataStr = R"({"timeCount":3})";
+  r.theAnimalFromKDouBShengDataStr = R"({"type":2,"dataString":"{}","progress":0.5})";
+  store(r);
+  restart();
+  const GameManagerDataObject s = stored_record();
+  EXPECT_EQ(s.twoTongsFishesDataStr, r.twoTongsFishesDataStr);
+  EXPECT_EQ(s.fourLeggedFishesDataStr, r.fourLeggedFishesDataStr);
+  EXPECT_EQ(s.longBoneAlienDataStr, r.longBoneAlienDataStr);
+  EXPECT_EQ(s.qiuSavedDataStr, r.qiuSavedDataStr);
+  EXPECT_EQ(s.animaBZiThatFromZJFishChangeDataStr, r.animaBZiThatFromZJFishChangeDataStr);
+  EXPECT_EQ(s.theAnimalFromKDouBShengDataStr, r.theAnimalFromKDouBShengDataStr);
+  // A missile whose target fish is gone is forgotten.
+  EXPECT_EQ(s.guideBombsDataStr, platform::write_record(bomb));
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string text;
+  int money;
+  int fishCount;  // fish in the tank after the start
+  bool fromLocalData;
+};
+
+TEST_F(LevelRecord, ADamagedRecordGivesAFreshOrPartialTankAndNoCrash) {
+  GameManagerDataObject partial;
+  partial.money = 350;
+  partial.zjFishesDataStr = fish_record(1, {0.5f, 0.5f}, "good") + "@" + fish_record(99, {0, 0}, "bad-kind") +
+                            "@{\"type\":\"Medium\"}@{\"type\":2,\"pos\":{\"x\":1@@" + fish_record(11, {0, 0}, "none") +
+                            "@" + fish_record(2, {-0.5f, 0.5f}, "good2");
+  partial.shiwuDataStr = R"({"type":42,"pos":{"x":0,"y":1}}@{"type":1,"pos":{"x":0,"y":1}}@[])";
+  partial.jingbiDataStr = R"({"type":12}@{"type":1,"pos":{"x":0,"y":0.5},"layerOrder":3}@{"pos":7})";
+  partial.aliensExceptLongBoneAlienDataStr = R"({"type":77}@{"type":6}@{"type":0,"theDirection":9})";
+  partial.longBoneAlienDataStr = R"({"powerType":5})";
+  partial.qiuSavedDataStr = R"({"type":3}|nonsense)";
+  GameManagerDataObject negative;
+  negative.money = -5000;
+  const DamagedCase cases[] = {
+      {"truncated", R"({"money":900,"zjFishesDataStr":"{\"type\":1)", 200, 2, false},
+      {"wrong types", R"({"money":"lots","isBossLevelSucceed":3})", 200, 2, false},
+      {"not an object", "[1,2,3]", 200, 2, false},
+      {"binary", std::string("\x01\xff\xfe{", 4), 200, 2, false},
+      {"negative money", platform::write_record(negative), 200, 2, true},
+      {"partial", platform::write_record(partial), 350, 2, true},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged.clear();
+    DataManager::KeepGameManagerData(GameMode::Risk, c.text);
+    DataManager::KeepPickedAnimalsData(GameMode::Risk, "3*x*99*");
+    restart();
+    frames(2);
+    EXPECT_EQ(money().GetMoney(), c.money);
+    EXPECT_EQ(static_cast<int>(fish().size()), c.fishCount);
+    ASSERT_TRUE(gm().gameManagerDataObject);
+    EXPECT_EQ(gm().gameManagerDataObject->isThisLevelLoadFromLocalData, c.fromLocalData);
+    EXPECT_GT(skipped_lines(), 0);
+  }
+  // The partial record's good entries are the ones in the tank.
+  std::vector<std::string> ids;
+  for (ZJFish* f : fish()) ids.push_back(f->uniqueIDString);
+  EXPECT_EQ(ids, (std::vector<std::string>{"good", "good2"}));
+  EXPECT_EQ(active_in<ShiWu>(gm().shiwuList), 1);
+  EXPECT_EQ(active_in<JingBi>(gm().jingbiList), 1);
+  EXPECT_EQ(active_in<JLAlien>(gm().alienList), 0);
+}
+
+TEST_F(LevelRecord, TheSixSecondRepetitionSavesOnGameTimeOnly) {
+  load("RiskLV1");
+  money().SetMoney(444);
+  seconds(5.5);
+  EXPECT_NE(stored_record().money, 444);
+  seconds(1);
+  EXPECT_EQ(stored_record().money, 444);
+  // Game time stopped: no repetition.
+  money().SetMoney(555);
+  platform::Time::set_time_scale(0);
+  seconds(7);
+  EXPECT_EQ(stored_record().money, 444);
+  platform::Time::set_time_scale(1);
+  gm().isLevelFail = true;
+  gm().KeepAllData();
+  EXPECT_EQ(stored_record().money, 444) << "nothing is kept once the level has failed";
+}
+
+// The aquarium's fish list: sold fish leave the record, hidden ones stay in it out of the tank.
+class AquariumRecord : public LevelRecord {
+ protected:
+  static std::string item(const std::string& id, bool sold, bool hidden) {
+    XNiPurchasedFishData fishData;
+    fishData.name = "name of " + id + " |@*";
+    fishData.isSellOut = sold;
+    fishData.isHidden = hidden;
+    return platform::write_record(XNiFishConfigItemInfo{platform::write_record(fishData), id});
+  }
+  static std::string aquarium_fish(const std::string& id) {
+    ZJFishDataObject d;
+    d.uniqueIDString = id;
+    d.isXNiLevelFish = true;
+    d.xnifishDataString = platform::write_record(XNiPurchasedFishData{});
+    return platform::write_record(d);
+  }
+  GameManager& start_aquarium() {
+    GameObject& go = engine.create_object("GameManager");
+    GameManager& g = go.add_component<GameManager>();
+    g.gameMode = GameMode::XNi;
+    frames(1);
+    return g;
+  }
+};
+
+TEST_F(AquariumRecord, SoldFishAreDroppedAndHiddenOnesKeptOutOfTheTank) {
+  DataManager::KeepXniFishesSettingInConfigSceneData(item("A", true, false) + "|" + item("B", false, true) + "|" +
+                                                     item("C", false, false) + "|{broken");
+  GameManagerDataObject r;
+  r.money = 300;
+  r.leftVMenuBarDataStr = "kept";
+  r.zjFishesDataStr = aquarium_fish("A") + "@" + aquarium_fish("B") + "@" + aquarium_fish("C") + "@" +
+                      aquarium_fish("D");
+  DataManager::KeepGameManagerData(GameMode::XNi, platform::write_record(r));
+  GameManager& g = start_aquarium();
+  std::vector<std::string> inTank;
+  for (auto& ref : g.zjFishList)
+    if (auto* f = ref ? ref->get_component<ZJFish>() : nullptr; f && f->isXNiLevelFish) inTank.push_back(f->uniqueIDString);
+  EXPECT_EQ(inTank, (std::vector<std::string>{"C", "D"}));
+  ASSERT_EQ(g.xniHiddenZJFishDataList.size(), 1u);
+  auto hidden = platform::parse_record<ZJFishDataObject>(g.xniHiddenZJFishDataList[0]);
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->uniqueIDString, "B");
+  auto hiddenData = platform::parse_record<XNiPurchasedFishData>(hidden->xnifishDataString);
+  ASSERT_TRUE(hiddenData);
+  EXPECT_TRUE(hiddenData->isHidden);
+
+  g.KeepGameManagerData();
+  auto s = platform::parse_record<GameManagerDataObject>(DataManager::ObtainGameManagerData(GameMode::XNi));
+  ASSERT_TRUE(s);
+  std::vector<std::string> saved;
+  std::string_view text = s->zjFishesDataStr;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = std::min(text.find('@', at), text.size());
+    if (auto f = platform::parse_record<ZJFishDataObject>(text.substr(at, end - at)); f && f->isXNiLevelFish)
+      saved.push_back(f->uniqueIDString);
+    at = end + 1;
+  }
+  EXPECT_EQ(saved, (std::vector<std::string>{"C", "D", "B"}));
+  EXPECT_EQ(s->money, 300) << "the aquarium does not write the level's money";
+  EXPECT_EQ(s->leftVMenuBarDataStr, "kept");
+}
+
+}  // namespace
+}  // namespace leveltest
