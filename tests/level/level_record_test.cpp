@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/data_manager.hpp"
-#include "foundation/records/dao_dan_save_object.hpp"
+#include "tank/projectiles/dao_dan_save_object.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "foundation/records/xni_fish_config_item_info.hpp"
 #include "level_scene_fixture.hpp"
