@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/alien_templates.hpp"
+#include "content/fish_catalogue.hpp"
+#include "content/prompt_catalogue.hpp"
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
@@ -92,6 +94,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   }
   am->lockMarkerTemplate = lock_marker();
   content::FillAlienTemplates(am->alienTemplates);
+  FillFishCatalogue(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
@@ -102,6 +105,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->tzhanMDNotYetDetalImgSprite = caption("tzhanMDNotYetDetalImgSprite", "FINISH THE ADVENTURE FIRST");
   am->newgameTitleSprite = caption("newgameTitleSprite", "NEW GAME");
   am->newgameDetailSprite = caption("newgameDetailSprite", "START THIS LEVEL AGAIN?");
+  PromptCatalogue::fill(*am);
   return am;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/asset_manager.hpp"
 #include "platform/animator.hpp"
 #include "platform/circle_collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -232,6 +233,8 @@ platform::GameTemplate MakeTemplate(ZJFishType type) {
 
 platform::SpritePtr FishSprite(ZJFishType type, bool dead) {
   if (!IsZJFishTypeWithTemplate(int(type))) return nullptr;
+  // The crown and star fish lie dead as a biggest fish does.
+  if (dead && (type == ZJFishType::Crown || type == ZJFishType::XXFish)) type = ZJFishType::biggest;
   static std::array<platform::SpritePtr, 22> sprites;
   auto& s = sprites[std::size_t(type) * 2 + (dead ? 1 : 0)];
   if (!s) s = MakeSprite(type, dead);
@@ -250,6 +253,27 @@ const platform::GameTemplate& FishTemplate(ZJFishType type) {
   auto& t = templates[std::size_t(type)];
   if (!t) t = MakeTemplate(type);
   return t;
+}
+
+void FillFishCatalogue(AssetManager& am) {
+  using T = ZJFishType;
+  // The catalogue lists the kinds in its own order; the floor fish (10, 11) come with their kinds.
+  const T templateOrder[] = {T::Little,        T::Medium,         T::biggest, T::Crown, T::XiaoSRY, T::XXFish, T::BigHead,
+                             T::LittleFishMom, T::MediumFishMom,  T::BiggestFishMom};
+  am.zjFishTemplates.clear();
+  for (T t : templateOrder) am.zjFishTemplates.push_back(FishTemplate(t));
+  am.zjFishTemplates.emplace_back();
+  am.zjFishTemplates.emplace_back();
+  am.zjFishTemplates.push_back(FishTemplate(T::BigSRY));
+  const T spriteOrder[] = {T::Little,  T::Medium,        T::biggest,       T::Crown,          T::XiaoSRY, T::XXFish,
+                           T::BigHead, T::LittleFishMom, T::MediumFishMom, T::BiggestFishMom, T::BigSRY};
+  am.zjFishNormalSprites.clear();
+  for (T t : spriteOrder) am.zjFishNormalSprites.push_back(FishSprite(t, false));
+  const T deadOrder[] = {T::Little,        T::Medium,        T::biggest,        T::XiaoSRY, T::BigHead,
+                         T::LittleFishMom, T::MediumFishMom, T::BiggestFishMom, T::BigSRY};
+  am.zjFishDeadSprites.clear();
+  for (T t : deadOrder) am.zjFishDeadSprites.push_back(FishSprite(t, true));
+  am.hungerIconTemplate = HungerIconTemplate();
 }
 
 const platform::GameTemplate& HungerIconTemplate() {

@@ -8,7 +8,12 @@
 #include "platform/sprite.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
+class AssetManager;
+
 namespace content {
+
+// Puts the fish templates and pictures into the catalogue, in its own order of kinds.
+void FillFishCatalogue(AssetManager& am);
 
 // The template of a kind; an empty template for None and for numbers outside the set.
 const platform::GameTemplate& FishTemplate(ZJFishType type);

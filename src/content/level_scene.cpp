@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/dialog_panel_builder.hpp"
+#include "content/level_panels.hpp"
 #include "content/pickup_templates.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -238,9 +240,10 @@ void build_level(Engine& e, const LevelScene& scene) {
 
   GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
   GameObject& promptBg = stretch(e, "Bg", prompts);
-  GameObject& promptImage = stretch(e, "Image", promptBg);
+  GameObject& promptImage = ui(e, "Image", promptBg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 60});
   image(promptImage, Color::white()).raycast_target = false;
-  prompts.set_active(false);
+  // The picture is on screen while it is active.
+  promptImage.set_active(false);
   GameObject& menuPrompts = stretch(e, "MenuPrompts", gui);
   for (const char* n : {"PromptGMZJFish", "PromptGMJiDan", "PromptGMShiWu"}) {
     GameObject& p = ui(e, n, menuPrompts, {0, 1}, {0, 1}, {kShopBarWidth + 6, -kTopBarHeight - 10}, {220, 60});
@@ -256,10 +259,10 @@ void build_level(Engine& e, const LevelScene& scene) {
   tadpole.set_active(false);
 
   GameObject& sub = stretch(e, "SubCanvas", gui);
-  overlay(e, "PausePanel", sub, "BG");
-  overlay(e, "GameOverPanel", sub, "Bg");
-  if (scene.mode != GameMode::XNi) overlay(e, "RevivePanel", sub, "Content");
-  overlay(e, "DialogPanel", sub, "bg");
+  LevelPanels::build_pause_panel(e, sub);
+  LevelPanels::build_game_over_panel(e, sub);
+  if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
+  DialogPanelBuilder::build(e, sub);
   overlay(e, "NoNetworkTipPanel", sub, "Bg");
   overlay(e, "StorePanel", sub, "Content");
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");

@@ -17,6 +17,7 @@
 #include "platform/rect_transform.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 using platform::GameObject;
@@ -64,8 +65,6 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-// The warning, music and wave come with the alien waves.
-void GameManager::ShowAlien(bool) {}
 
 // A random hatched pet comes with the pet powers.
 void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
@@ -75,12 +74,15 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// Clearing the record and stopping the music come with the level flow.
-void GameManager::LevelComplete() { isLevelPassThrough = true; }
 
-// The shop unlocks and the grown fish come with the player fish.
-void GameManager::OnZJFishGrowUpEvent(ZJFishType, Vec2, Direction, int, int, Vec2, int, int, bool,
-                                      const XNiPurchasedFishData*) {}
+// The shop unlocks come with the shop bar's buttons; the grown fish is made here.
+void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
+                                      int generateJingBiTimeCountTmp, Vec2 nextPos, int sortingOrder,
+                                      int timercounForChildBirth, bool isXNiLevelFish,
+                                      const XNiPurchasedFishData* xnifishData) {
+  CreateZJFish(newtype, pos, direction, false, true, leftCountTimer, generateJingBiTimeCountTmp, nextPos, sortingOrder,
+               timercounForChildBirth, isXNiLevelFish, xnifishData);
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -123,9 +125,11 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  BindLevelFlowPanels();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
+    PlayAlienExistBgMusic();
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
@@ -138,29 +142,24 @@ void GameManager::CommonStartUp() {
                 platform::Random::range(r.y_min() + 2.f, r.y_max() - 1.2f)};
         delay(3, [this, at] { ShowBossAlien(at); });
       }
+      StartAlienTick();
     }
   } else if (level != LevelType::XNi) {
     if (ObtainAliveFishCount() == 0) {
       bool mother = level >= LevelType::LV16 && level <= LevelType::LV20;
       mother = mother || level == LevelType::BigLV4;
-      // LittleFishMom is 7 and Little 0 among the fish kinds.
       if (mother) {
-        CreateZJFish(static_cast<ZJFishType>(7), {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+        CreateZJFish(ZJFishType::LittleFishMom, {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
       } else {
         for (int i = 0; i < 2; ++i)
-          CreateZJFish(static_cast<ZJFishType>(0), {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+          CreateZJFish(ZJFishType::Little, {}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
       }
     }
     if (gameMode == GameMode::Risk)
       if (auto* go = engine.find("Canvas/GUI/TxtWhickLevel"))
         if (auto* t = go->get_component<platform::Text>()) t->set_text(GetLevelInfoString());
-    if (!IsAlienExist() && isAlienWillComeAfter4Seconds) {
-      seam::PlaySound("AlienWillOut", 1);
-      delay(3, [this] {
-        isAlienWillComeAfter4Seconds = false;
-        ShowAlien(true);
-      });
-    }
+    if (level != LevelType::LV1) StartAlienTick();
+    ChooseLevelStartMusic();
   }
   StartKeepDataTimer();
   KeepGameManagerData();
@@ -169,13 +168,15 @@ void GameManager::CommonStartUp() {
 
 // The 6 s save repetition comes with the level record.
 void GameManager::StartKeepDataTimer() {}
-void GameManager::KeepGameManagerData() {}
+void GameManager::KeepGameManagerData() {
+  // Once the level has ended its record is cleared for good: writing the tank back would make
+  // the next visit resume a finished level.
+  if (isLevelRecordClosed) return;
+}
 
 // The bottom bubbles come with the effects.
 void GameManager::DisplayWholeButtomBubbleParticle() {}
 
-// The pause panel comes with the level flow.
-void GameManager::OnBtnPauseClick() {}
 
 void GameManager::OnBtnStoreClick() {
   seam::PlaySound("BtnClick", 1);
@@ -211,9 +212,7 @@ void GameManager::AdjustTopRightUILayout() {
   layout->transform().set_position(p);
 }
 
-void GameManager::on_destroyed() {
-  // Stopping the alien music comes with the audio service.
-}
+void GameManager::on_destroyed() { StopAlienExistBgMusic(); }
 
 // ---------------------------------------------------------------- per frame
 
@@ -247,7 +246,13 @@ void GameManager::LevelFrameWork() {
     // Losing every pet ends the boss level once the pets exist.
   } else {
     if (isLevelPassThrough) return;
-    // Losing every fish hands over to the failure flow once player fish exist.
+    if (GetLevelType() != LevelType::XNi) {
+      InitTheLastAliveFishInfo();
+      if (ObtainAliveFishCount() == 0) {
+        OnNoFishAlive();
+        return;
+      }
+    }
   }
 
   bool pressed = platform::Input::get_mouse_button_down(0);
@@ -424,10 +429,56 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
   seam::PlaySound("ThrowShiWu", 1);
 }
 
-// Player fish come with their own Part; until then no kind has a template.
-GameObject* GameManager::CreateZJFish(ZJFishType, Vec2, Direction, bool, bool, int, int, Vec2, int, int, bool,
-                                      const XNiPurchasedFishData*) {
-  return nullptr;
+GameObject* GameManager::CreateZJFish(ZJFishType type, Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
+                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
+                                      Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp, int timercountForChildBirth,
+                                      bool isXNiFish, const XNiPurchasedFishData* xniFishData) {
+  const platform::GameTemplate* tmpl = ZJFish::TemplateOf(type);
+  if (!tmpl) return nullptr;
+  if (!isXNiFish)
+    for (auto& ref : zjFishList) {
+      ZJFish* f = ComponentOf<ZJFish>(ref);
+      if (f && !f->game_object().active_self() && f->type == type && !f->isSafeKeepByAnimalJingYu &&
+          !f->isXNiLevelFish) {
+        f->transform().set_position({pos.x, pos.y, 0});
+        f->ReUse(isNeedDropFromTop, thedirect, isfromgrowup, targetposFromGrowUp, leftcounttimerGrowUp,
+                 generateJingBiTimerCount, sortingOrderFromGrowUp, timercountForChildBirth);
+        return &f->game_object();
+      }
+    }
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  go.transform().set_position({pos.x, pos.y, 0});
+  ZJFish* f = go.get_component<ZJFish>();
+  if (!f) return &go;
+  f->SetUpNewFromCreate(type, thedirect, isNeedDropFromTop, isfromgrowup, leftcounttimerGrowUp,
+                        generateJingBiTimerCount, targetposFromGrowUp, sortingOrderFromGrowUp,
+                        timercountForChildBirth, isXNiFish, xniFishData);
+  platform::Ref<GameManager> self(this);
+  f->onGrowUpEvent.add([self](const OnZJFishGrowUpMsg& m) {
+    if (GameManager* gm = self.get())
+      gm->OnZJFishGrowUpEvent(m.newtype, m.pos, m.direction, m.leftCountTimer, m.generateJingBiTimeCountTmp,
+                              m.nextPos, m.sortingOrder, m.timercounForChildBirth, m.isXNiLevelFish, &m.xnifishData);
+  });
+  f->onZJFishIsStarveStateEvent.add([self] {
+    if (GameManager* gm = self.get()) gm->OnZJFishIsStarveState();
+  });
+  zjFishList.emplace_back(&go);
+  return &go;
+}
+
+ZJFish* GameManager::ObtainClosestFishForEated(Vec2 fishpos, ZJFishType targetEatFishType) const {
+  if (IsAlienExist()) return nullptr;
+  ZJFish* best = nullptr;
+  float bestD = 0;
+  for (auto& ref : zjFishList) {
+    ZJFish* f = ComponentOf<ZJFish>(ref);
+    if (!f || !f->game_object().active_in_hierarchy() || f->type != targetEatFishType || f->isXNiLevelFish ||
+        !f->isInAvailableSwimArea || f->isDead)
+      continue;
+    float d = Vec2::distance(fishpos, f->transform().position());
+    if (!best || d < bestD) best = f, bestD = d;
+  }
+  return best;
 }
 
 int GameManager::GetWeaponHitType(WQLevel wqLevel) {
@@ -460,7 +511,15 @@ void GameManager::ShowBossAlien(Vec2 pos) {
 
 // ---------------------------------------------------------------- counts
 
-int GameManager::ObtainAliveFishCount() const { return 0; }  // no player fish yet
+// Player fish so far; the floor fish and the whale's mouth join with their Parts.
+int GameManager::ObtainAliveFishCount() const {
+  int n = 0;
+  for (auto& ref : zjFishList) {
+    ZJFish* f = ComponentOf<ZJFish>(ref);
+    if (f && !f->isDead && (f->game_object().active_in_hierarchy() || f->isSafeKeepByAnimalJingYu)) ++n;
+  }
+  return n;
+}
 
 int GameManager::GetActiveFoodCount() const {
   int n = 0;

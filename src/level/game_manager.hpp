@@ -24,6 +24,9 @@
 #include "foundation/records/xni_fish_emporium_data.hpp"
 #include "foundation/records/xni_purchased_fish_data.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
+#include "foundation/sound_type.hpp"
+#include "level/bottom_prompt_type.hpp"
+#include "level/the_last_alive_fish_info.hpp"
 
 class LeftVMenuBar;
 class TotalMoney;
@@ -32,7 +35,7 @@ class AssetManager;
 struct BottomPromptInfo;
 struct TheLastAliveFishInfo;
 class ZJFish;
-enum class ZJFishType;
+class JLAlien;
 enum class XNIMenuType;
 
 class GameManager : public BaseClass {
@@ -92,7 +95,7 @@ class GameManager : public BaseClass {
   platform::Ref<platform::GameObject> theStore;
   platform::Ref<platform::GameObject> revivePanel;
   platform::Ref<platform::Button> btnStore;
-  std::shared_ptr<TheLastAliveFishInfo> theLastAliveFishInfo;
+  std::shared_ptr<TheLastAliveFishInfo> theLastAliveFishInfo = std::make_shared<TheLastAliveFishInfo>();
   int reviveLevelTimes = 0;
   bool isTouchingDown = false;
   platform::Ref<platform::GameObject> noNetworkTipPanel;
@@ -113,7 +116,6 @@ class GameManager : public BaseClass {
   virtual void OnSJianModeGMRandomAnimalDidSucceed();
   virtual void LoadFuHuaAnimalScene(AnimailType theFuHuaAnimalType);
   virtual void EndBossLevel() {}
-  virtual void LevelComplete();
   virtual void DisplayAllRequiredMenuButtons() {}
   virtual void OnZJFishGrowUpEvent(ZJFishType newtype, platform::Vec2 pos, Direction direction, int leftCountTimer,
                                    int generateJingBiTimeCountTmp, platform::Vec2 nextPos, int sortingOrder,
@@ -132,9 +134,90 @@ class GameManager : public BaseClass {
   void DisplayEndBossLevelTip();
   void RefreshTotalBKeValueText();
   void OnBtnStoreClick();
-  void OnBtnPauseClick();
   void DisplayWholeButtomBubbleParticle();
   void AdjustTopRightUILayout();
+
+
+  // ======== waves, prompts and the level's flow (game_manager_waves/_prompts/_flow.cpp)
+  // --- alien waves and music
+  TimerId alienTickTimer = 0;
+  // The 1 s tick: counts alien-free seconds and calls ShowAlien at every period-th.
+  void StartAlienTick();
+  void AlienTick();
+  struct AlienTickState {
+    LevelType level = LevelType::LV2;
+    bool isBossKilled = false;
+    bool isAlienScaredAwayByAnimalBZi = false;
+    bool alienExceptBossAlive = false;
+    bool xniPortalOwnedAndShown = false;  // aquarium: upgrade step 2 or more and not hidden
+  };
+  // Whether this second counts (the rest of the tick is the count and the period).
+  static bool AlienTickCounts(const AlienTickState& s);
+  static int AlienTickPeriod(LevelType level) { return level == LevelType::LVBoss ? 9 : 67; }
+  void InitAlienComeOutPosition(int cnt);
+  void DisplayRadarForAlien();
+  // The white dolphin pet's presence; none until the pets exist.
+  bool IsHasAnimalWhiteHaiTun() const;
+  void TheAlienDidDead(JLAlien& alien);
+  void LongBonesAlienDidDead();
+  // The music at the start of a level other than the boss level and the aquarium.
+  void ChooseLevelStartMusic();
+  // The level music of a level type; none for the boss level, BigNone and the aquarium.
+  static bool LevelBgMusicFor(LevelType level, MusicType& out);
+  void PlayLevelBgMusic();
+  void StopLevelBgMusic();
+  void PauseLevelBgMusic();
+  void PlayAlienExistBgMusic();
+  void StopAlienExistBgMusic();
+  void PauseAlienExistBgMusic();
+
+  // --- prompts
+  void ShowBottomPromptAtOnceByType(BottomPromptType type);
+  void AddBottomPromptToList(BottomPromptType type);
+  void StartDisplayBottomPromptTimer();
+  void ShowMenuPrompt(MenuPromptType type);
+  void HideMenuPrompt();
+  int GetBottomPrompInfoCountInList(BottomPromptType type) const;
+  // This level's entry of that type: a copy of the catalogue's, made on first use, so that the
+  // shown marks start afresh in every level scene. None when the catalogue has no such entry.
+  std::shared_ptr<BottomPromptInfo> GetBottomPromptInfo(BottomPromptType type);
+  bool IsBottomPromptOnScreen() const;
+  void DisplayBottomPromptPicture(const BottomPromptInfo& info);
+  TimerId bottomPromptTimer = 0;
+  TimerId bottomPromptHideTimer = 0;
+  std::vector<std::shared_ptr<BottomPromptInfo>> levelBottomPromptInfos;
+
+  // --- level flow: failure, revive, restart, completion and pause
+  // Completion, once per scene however often its trigger fires; then the level's own steps
+  // (OnLevelComplete, slot 20).
+  void LevelComplete();
+  void InitTheLastAliveFishInfo();
+  // The per-frame work's hand-over when no fish is alive.
+  void OnNoFishAlive();
+  void DisplayRevivePanel();
+  void ReviveTheLastDeadFish();
+  void ResetDataAndDisplayGameOverPanel(float delayshowpaneltime);
+  void DisplayGameOverPanel();
+  void RestartThisLevel();
+  void OnBtnPauseClick();
+  void OnPausePanelContinueButtonClick();
+  void OnPausePanelRestartButtonClick();
+  void OnPausePanelReturnToMainMenuButtonClick();
+  void OnPausePanelNewGameButtonClick();
+  void OnDialogRestartThisLevelConfirmButtonClick();
+  void OnGameOverPanelRestartBtnClick();
+  void OnGameOverPanelReturnToMainMenuBtnClick();
+  // Start-up steps 7, 8 and 10: the panels' events, and a rewarded video made ready.
+  void BindLevelFlowPanels();
+  // Clears the mode's record (with the picked pets when asked) and closes it: no later save of
+  // this scene writes the tank back.
+  void ClearGameManagerData(bool clearPickedAnimalData);
+  void StoreModeProgressRecord();
+  bool isNewGameButtonBound = false;
+  bool isLevelComplete = false;
+  bool isLevelRecordClosed = false;
+  TimerId reviveingTimer = 0;
+  // ======== end of waves, prompts and the level's flow
 
   // --- the tank's lists
   void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
@@ -160,6 +243,7 @@ class GameManager : public BaseClass {
   int GetSurvivingAnimalCount() const;
 
   // --- nearest queries
+  ZJFish* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType targetEatFishType) const;
   ShiWu* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
                             ShiWuType needExoticShiWyType) const;
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) const;
@@ -209,6 +293,8 @@ class GameManager : public BaseClass {
   void on_destroyed() override;
 
   // Level record and the rest of the tank's save (kept every 6 s).
+  // Slot 20: the level's completion steps; LevelComplete runs it once.
+  virtual void OnLevelComplete();
   void StartKeepDataTimer();
   void KeepGameManagerData();
 

@@ -29,12 +29,12 @@ class StandInTank : public platform::Behaviour, public FishTank {
  public:
   std::vector<platform::Ref<platform::GameObject>> pellets, fish;
   std::map<JingBiType, int> coins;
-  std::vector<std::string> sounds;
+  std::vector<SoundType> sounds;
   bool alien = false;
   int starveEvents = 0;
   int growUps = 0;
 
-  void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
+  void PlaySound(SoundType type) override { sounds.push_back(type); }
   bool IsAlienExist() const override { return alien; }
 
   platform::GameObject* ObtainClosestShiwu(platform::Vec2 p, bool forAlien, bool, ShiWuType) override {

@@ -5,6 +5,7 @@
 #include "platform/box_collider_2d.hpp"
 #include "platform/record.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {
 namespace {
@@ -14,6 +15,13 @@ class Pellet : public LevelScene {
   void SetUp() override {
     LevelScene::SetUp();
     load();
+    // The starting fish are kept fed, so every pellet here sinks untouched.
+    frames(1);
+    for (auto& ref : gm().zjFishList)
+      if (auto* f = ref->get_component<ZJFish>()) {
+        f->countTimer = 1000;
+        f->isWantShiWu = false;
+      }
     bar().currentMaxShiWuCount = 9;
     money().SetMoney(1000);
   }

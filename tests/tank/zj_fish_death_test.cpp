@@ -17,7 +17,7 @@ TEST_F(DeathTest, DeadFishSinksToTheFloorLineLandsAndFades) {
   Run(kFrame);
   fish.transform().set_position({0, 2});
   fish.Dead(true, true);
-  EXPECT_EQ(tank->sounds.back(), "SiWan");
+  EXPECT_EQ(tank->sounds.back(), SoundType::SiWan);
   float fall = (2 - kFloorY) / 0.65f;
   Run(fall - 0.3);
   EXPECT_GT(fish.transform().position().y, kFloorY + 0.1f);
@@ -39,7 +39,7 @@ TEST_F(DeathTest, RevivalWhileFallingRestoresALivingFish) {
   Run(0.5);
   fish.Relife();
   EXPECT_TRUE(fish.isReLifeing);
-  EXPECT_EQ(tank->sounds.back(), "Relife");
+  EXPECT_EQ(tank->sounds.back(), SoundType::Relife);
   Run(0.8);  // revival clip and 0.08 s
   EXPECT_FALSE(fish.IsDead());
   EXPECT_FALSE(fish.isReLifeing);

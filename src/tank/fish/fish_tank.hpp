@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/records/xni_purchased_fish_data.hpp"
+#include "foundation/sound_type.hpp"
 #include "platform/math.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
@@ -23,7 +24,7 @@ class FishTank {
 
   // Global state.
   virtual bool IsGamePaused() const;
-  virtual void PlaySound(std::string_view /*name*/) {}
+  virtual void PlaySound(SoundType type);
   // True in the virtual aquarium: a plain fish drops no coins there and never grows.
   virtual bool IsXNiGameMode() const { return false; }
 

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "content/fish_catalogue.hpp"
+#include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
+#include "level/game_manager.hpp"
+#include "tank/fish/game_manager_fish_tank.hpp"
 #include "platform/camera.hpp"
 #include "platform/collider_2d.hpp"
 #include "platform/engine.hpp"
@@ -20,37 +23,19 @@ std::string JLFish::GetRandomString() { return Global::GetRandomString(); }
 
 bool FishTank::IsGamePaused() const { return Global::isGamePaused; }
 
+void FishTank::PlaySound(SoundType type) { AudioManager::PlaySound(type, 1); }
+
 void JLFish::on_created() {
-  gameManager = game_object().engine().find_by_name("GameManager");
+  GameObject* gm = game_object().engine().find_by_name("GameManager");
+  gameManager = gm;
+  if (gm && !gm->get_component<FishTank>() && gm->get_component<GameManager>()) gm->add_component<GameManagerFishTank>();
 }
 
 void JLFish::on_start() {
-  InitAvailableSwimArea();
+  BaseClass::on_start();
   if (GameObject* canvas = game_object().find("Canvas"))
     if (auto* sr = spriteRenderer())
       for (auto* r : canvas->get_components<platform::Renderer>()) r->sorting_order = sr->sorting_order;
-}
-
-void JLFish::InitAvailableSwimArea() {
-  platform::Engine& engine = game_object().engine();
-  Vec2 mark{};
-  if (GameObject* m = engine.find("Canvas/GUI/LeftVMenuBar/AvailableSwimTopLeftPosMark"))
-    mark = m->transform().position();
-  else if (GameObject* m2 = engine.find("Canvas/GUI/XNiMenuBar/AvailableSwimTopLeftPosMark"))
-    mark = m2->transform().position();
-  Vec2 half{};
-  if (auto* sr = spriteRenderer()) {
-    platform::Rect b = sr->world_bounds();
-    half = Vec2{b.width / 2, b.height / 2};
-  }
-  float bottom = 0, right = 0;
-  if (platform::Camera* cam = platform::Camera::main()) {
-    const platform::ScreenState& s = engine.screen();
-    bottom = cam->screen_to_world_point({0, 0}).y;
-    right = cam->screen_to_world_point({s.safe_area.x + s.safe_area.width, 0}).x;
-  }
-  float xMin = mark.x + half.x, yMin = bottom + half.y, xMax = right - half.x, yMax = mark.y - half.y;
-  availableSwimArea = {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
 platform::SpriteRenderer* JLFish::spriteRenderer() const { return game_object().get_component<platform::SpriteRenderer>(); }
@@ -60,14 +45,10 @@ FishTank* JLFish::tank() const {
   return gm ? gm->get_component<FishTank>() : nullptr;
 }
 
+// A virtual-aquarium fish that swims backward is mirrored the other way round.
 void JLFish::Flip(bool isFlip) {
-  platform::Transform& t = transform();
-  std::vector<platform::Transform*> children = t.children();
-  for (auto* c : children) c->set_parent(nullptr, true);
-  Vec3 s = t.local_scale();
-  float x = std::fabs(s.x);
-  t.set_local_scale({isFlip ? -x : x, s.y, t.lossy_scale().z});
-  for (auto* c : children) c->set_parent(&t, true);
+  bool swimsBackward = isXNiLevelFish && xniFishData.tshuProperty == FishTShuProperty::SwimBackward;
+  BaseClass::Flip(isFlip != swimsBackward);
 }
 
 void JLFish::SetSpriteRendererTransparent(bool transparent) {
@@ -86,7 +67,7 @@ void JLFish::CheckFishAndAlienCollider(platform::Collider2D& other) {
   Vec2 p = transform().position();
   game_object().set_active(false);
   t->ShowFishBlood(p);
-  t->PlaySound("BigEat");
+  t->PlaySound(SoundType::BigEat);
 }
 
 void JLFish::DisplayJiEIcon() {

@@ -3,7 +3,7 @@
 // state of the curved approach to food, the hunger icon and the alien bite.
 #include <string>
 
-#include "platform/behaviour.hpp"
+#include "foundation/base_class.hpp"
 #include "platform/math.hpp"
 #include "platform/object.hpp"
 #include "tank/fish/benzier_controll_point_info.hpp"
@@ -15,14 +15,9 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace platform
 
-class JLFish : public platform::Behaviour {
+class JLFish : public BaseClass {
  public:
-  // The area inside which the fish's centre may move: the free tank area shrunk by half the
-  // fish's own picture. Computed when the fish starts.
-  platform::Rect availableSwimArea{};
-  void InitAvailableSwimArea();
-
-  virtual void Flip(bool isFlip);
+  void Flip(bool isFlip) override;
   virtual bool IsDead() const { return isDead; }
   // Both flags set: a death in play; both clear: a dead fish being restored.
   virtual void Dead(bool /*isNeedPlayDeadSound*/, bool /*isNeedAnimation*/) {}
@@ -33,8 +28,6 @@ class JLFish : public platform::Behaviour {
   void CheckFishAndAlienCollider(platform::Collider2D& other);
   void DisplayJiEIcon();
   void DismissJiEIcon();
-  // Lock marker of guided bombs; the marker itself belongs to the projectiles.
-  void DismissLockOfGuidedBomb() { isLockedByGuideBomb = false; }
 
   platform::SpriteRenderer* spriteRenderer() const;
   FishTank* tank() const;
@@ -63,7 +56,6 @@ class JLFish : public platform::Behaviour {
   bool isXNiLevelFish = false;
   platform::Vec2 nameCanvasPos{};
   bool isJustDisplayForXNiFishConfig = false;
-  bool isLockedByGuideBomb = false;
 
  protected:
   void on_created() override;

@@ -36,6 +36,11 @@ int MealWeight(ShiWuType food, int pointsSoFar) {
 
 }  // namespace
 
+const platform::GameTemplate* ZJFish::TemplateOf(ZJFishType type) {
+  const platform::GameTemplate& t = content::FishTemplate(type);
+  return t ? &t : nullptr;
+}
+
 void ZJFish::on_created() {
   BaseZJFish::on_created();
   add_event_handler("EatAnimationDidFinish", [this] { OnEatAnimationEnd(); });
@@ -284,7 +289,7 @@ void ZJFish::FishMomGaveChildBrithChecking() {
       f->layerOrder = order;
       f->SetSortingOrder(order);
     }
-  t->PlaySound("AnimalFishMotherBirth");
+  t->PlaySound(SoundType::AnimalFishMotherBirth);
 }
 
 bool ZJFish::GetGenerateCoinType(JingBiType& out) const {
@@ -422,7 +427,7 @@ void ZJFish::OnDieInToLandAnimationEnd() {
 
 void ZJFish::Dead(bool isNeedPlayDeadSound, bool isNeedAnimation) {
   FishTank* t = tank();
-  if (isNeedPlayDeadSound && t) t->PlaySound("SiWan");
+  if (isNeedPlayDeadSound && t) t->PlaySound(SoundType::SiWan);
   isReLifeing = false;
   float floorY = transform().position().y;
   if (platform::Camera* cam = platform::Camera::main()) floorY = cam->screen_to_world_point({0, 55}).y;
@@ -467,7 +472,7 @@ void ZJFish::Relife() {
   }
   isReLifeing = true;
   isDelayFishMove = false;
-  if (FishTank* t = tank()) t->PlaySound("Relife");
+  if (FishTank* t = tank()) t->PlaySound(SoundType::Relife);
 }
 
 void ZJFish::OnRelifeAnimationEnd() {
@@ -531,13 +536,13 @@ void ZJFish::EatTheFood(GameObject& food) {
       DisplayBigFishEatedBlood(p);
     else
       DisplaySmallFishEatedBlood(p);
-    if (t) t->PlaySound("BigEat");
+    if (t) t->PlaySound(SoundType::BigEat);
   } else {
     if (!t || !t->IsShiWu(food) || t->IsShiWuEated(food)) return;
     currentEatShiWuType = t->ShiWuTypeOf(food);
     didEatedShiWuCnt += MealWeight(currentEatShiWuType, didEatedShiWuCnt);
     t->SetShiWuEated(food);
-    t->PlaySound("SmallEat");
+    t->PlaySound(SoundType::SmallEat);
   }
   isEating = true;
   if (auto* a = animator.get()) {
@@ -579,7 +584,7 @@ void ZJFish::OnEatAnimationEnd() {
       Dead(true, true);
       if (t) {
         t->ShowBlueCircleExplosion(transform().position());
-        t->PlaySound("Explode3");
+        t->PlaySound(SoundType::Explode3);
       }
       return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's fish: a 1 s life tick of hunger, starving and death, coins and births; eating,
 // meal points and growth into the next kind through the level controller.
+#include "platform/game_template.hpp"
 #include "tank/fish/base_zj_fish.hpp"
 #include "tank/fish/fish_event.hpp"
 
@@ -38,6 +39,9 @@ class ZJFish : public BaseZJFish {
                           int leftcounttimerGrowUp, int generateJingBiTimerCount, platform::Vec2 targetposFromGrowUp,
                           int sortingOrderFromGrowUp, int timercountForChildBirth, bool isXNiFish,
                           const XNiPurchasedFishData* data);
+
+  // The catalogue's template of a kind; none for None and numbers outside the set.
+  static const platform::GameTemplate* TemplateOf(ZJFishType type);
 
   void InitZJFishRandomSortingOrder();
   // The 1 s tick: hunger, coins and births.

@@ -1,0 +1,29 @@
+#pragma once
+// The level controller as the fish see it: answers from GameManager and the pellets it lists.
+// Added to the "GameManager" object by the first fish that needs it.
+#include "platform/component.hpp"
+#include "tank/fish/fish_tank.hpp"
+
+class GameManager;
+
+class GameManagerFishTank : public platform::Component, public FishTank {
+ public:
+  bool IsXNiGameMode() const override;
+  bool IsAlienExist() const override;
+  platform::GameObject* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
+                                           ShiWuType needExoticShiWyType) override;
+  platform::GameObject* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType type) override;
+  platform::GameObject* CreateZJFish(ZJFishType type, platform::Vec2 pos, Direction thedirect, bool isNeedDropFromTop,
+                                     bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
+                                     platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
+                                     int timercountForChildBirth, bool isXNiFish,
+                                     const XNiPurchasedFishData* xniFishData) override;
+  std::string FoodIdentifierOf(const platform::GameObject& food) const override;
+  bool IsShiWu(const platform::GameObject& food) const override;
+  bool IsShiWuEated(const platform::GameObject& food) const override;
+  ShiWuType ShiWuTypeOf(const platform::GameObject& food) const override;
+  void SetShiWuEated(platform::GameObject& food) override;
+
+ private:
+  GameManager* controller() const;
+};
