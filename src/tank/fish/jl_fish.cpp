@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/fish_catalogue.hpp"
-#include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
 #include "level/game_manager.hpp"
 #include "tank/fish/game_manager_fish_tank.hpp"
@@ -21,9 +20,6 @@ using platform::Vec3;
 
 std::string JLFish::GetRandomString() { return Global::GetRandomString(); }
 
-bool FishTank::IsGamePaused() const { return Global::isGamePaused; }
-
-void FishTank::PlaySound(SoundType type) { AudioManager::PlaySound(type, 1); }
 
 void JLFish::on_created() {
   GameObject* gm = game_object().engine().find_by_name("GameManager");

@@ -10,6 +10,7 @@
 #include "platform/dump_fields.hpp"
 #include "platform/engine.hpp"
 #include "platform/random.hpp"
+#include "platform/record.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/time.hpp"
 #include "platform/tweens.hpp"
@@ -39,6 +40,48 @@ int MealWeight(ShiWuType food, int pointsSoFar) {
 const platform::GameTemplate* ZJFish::TemplateOf(ZJFishType type) {
   const platform::GameTemplate& t = content::FishTemplate(type);
   return t ? &t : nullptr;
+}
+
+void ZJFish::InitFromSavedData(const ZJFishDataObject& d) {
+  isCreateFromSavedData = true;
+  type = IsZJFishTypeWithTemplate(int(d.type)) ? d.type : ZJFishType::Little;
+  transform().set_position({d.pos.x, d.pos.y, 0});
+  isStarveState = d.isStarveState;
+  isDead = d.isDead;
+  didEatedShiWuCnt = d.didEatedShiWuCnt;
+  theDirection = d.theDirection == Direction::Right ? Direction::Right : Direction::Left;
+  isWantShiWu = d.isWantShiWu;
+  countTimer = d.countTimer;
+  generateJingBiCounter = d.generateJingBiCounter;
+  layerOrder = d.layerOrder;
+  uniqueIDString = d.uniqueIDString;
+  isSafeKeepByAnimalJingYu = d.isSafeKeepByAnimalJingYu;
+  timerCountForChildBrith = d.timerCountForChildBrith;
+  isXNiLevelFish = d.isXNiLevelFish;
+  // Nested data that does not read gives a fish without aquarium data.
+  xniFishData = {};
+  if (!d.xnifishDataString.empty() && !platform::read_record(d.xnifishDataString, xniFishData)) xniFishData = {};
+}
+
+std::string ZJFish::GetSaveData() const {
+  if (isDead && isFallToEndPosWhenDead) return "";
+  ZJFishDataObject d;
+  d.type = type;
+  d.pos = transform().position();
+  d.isStarveState = isStarveState;
+  d.isDead = isDead;
+  d.didEatedShiWuCnt = didEatedShiWuCnt;
+  d.theDirection = theDirection;
+  d.isWantShiWu = isWantShiWu;
+  d.countTimer = countTimer;
+  d.generateJingBiCounter = generateJingBiCounter;
+  d.layerOrder = layerOrder;
+  d.uniqueIDString = uniqueIDString;
+  d.isSafeKeepByAnimalJingYu = isSafeKeepByAnimalJingYu;
+  d.timerCountForChildBrith = timerCountForChildBrith;
+  d.isXNiLevelFish = isXNiLevelFish;
+  if (isXNiLevelFish) d.xnifishDataString = platform::write_record(xniFishData);
+  return d.ObtainSaveDataString();
 }
 
 void ZJFish::on_created() {
@@ -505,9 +548,19 @@ void ZJFish::on_trigger_enter(platform::Collider2D& other) {
   if (!isStartFunLoaded || isDead) return;
   CheckEatFoodColliderAndOther(other);
   CheckFishAndAlienCollider(other);
+  if (isDead || !game_object().active_in_hierarchy()) return;
+  // The boxing pet's fist: a fish pushed aside picks a new place to swim to.
+  if (PushByAnimalQEiQuanTouCollider(other) && !isTurning) {
+    isReachTargetPos = true;
+    ReInitFishRandomMove();
+  }
 }
 
-void ZJFish::on_trigger_stay(platform::Collider2D& other) { on_trigger_enter(other); }
+void ZJFish::on_trigger_stay(platform::Collider2D& other) {
+  if (!isStartFunLoaded || isDead) return;
+  CheckEatFoodColliderAndOther(other);
+  CheckFishAndAlienCollider(other);
+}
 
 void ZJFish::CheckEatFoodColliderAndOther(platform::Collider2D& other) {
   platform::Animator* a = animator.get();

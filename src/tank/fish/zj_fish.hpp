@@ -4,6 +4,7 @@
 #include "platform/game_template.hpp"
 #include "tank/fish/base_zj_fish.hpp"
 #include "tank/fish/fish_event.hpp"
+#include "tank/fish/zj_fish_data_object.hpp"
 
 // What a fish that has eaten enough hands to the fish of its next kind.
 struct OnZJFishGrowUpMsg {
@@ -39,6 +40,11 @@ class ZJFish : public BaseZJFish {
                           int leftcounttimerGrowUp, int generateJingBiTimerCount, platform::Vec2 targetposFromGrowUp,
                           int sortingOrderFromGrowUp, int timercountForChildBirth, bool isXNiFish,
                           const XNiPurchasedFishData* data);
+
+  // Marks the fish as made from a record and copies the record in; call before it starts.
+  void InitFromSavedData(const ZJFishDataObject& data);
+  // The record's JSON; the empty text for a dead fish that has landed.
+  std::string GetSaveData() const;
 
   // The catalogue's template of a kind; none for None and numbers outside the set.
   static const platform::GameTemplate* TemplateOf(ZJFishType type);

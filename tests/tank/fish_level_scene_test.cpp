@@ -1,0 +1,92 @@
+// Player fish in the real first adventure level: the starting fish, feeding by tap, hunger and
+// growth as a player sees them.
+#include <gtest/gtest.h>
+
+#include "../level/level_scene_fixture.hpp"
+#include "tank/fish/zj_fish.hpp"
+
+namespace leveltest {
+namespace {
+
+class FishInLevel : public LevelScene {
+ protected:
+  void SetUp() override {
+    LevelScene::SetUp();
+    load();
+    money().SetMoney(1000);
+  }
+  std::vector<ZJFish*> fish() {
+    std::vector<ZJFish*> out;
+    for (auto& ref : gm().zjFishList)
+      if (ref && ref->active_in_hierarchy()) out.push_back(ref->get_component<ZJFish>());
+    return out;
+  }
+  float floor_line() { return platform::Camera::main()->screen_to_world_point({0, 55}).y; }
+  // A tap just below the fish drops a pellet where it will sink past the fish's mouth.
+  void feed(ZJFish& f) {
+    platform::Vec2 p = f.transform().position();
+    tap(screen_of({p.x, p.y - 0.1f}));
+  }
+};
+
+TEST_F(FishInLevel, StartsWithTwoLittleFishDroppingIn) {
+  std::vector<ZJFish*> start = fish();
+  ASSERT_EQ(start.size(), 2u);
+  for (ZJFish* f : start) {
+    EXPECT_EQ(f->type, ZJFishType::Little);
+    EXPECT_TRUE(f->isNeedDropFromTop);
+  }
+  seconds(1.2);
+  for (ZJFish* f : start) {
+    EXPECT_FALSE(f->isNeedDropFromTop);
+    EXPECT_TRUE(f->availableSwimArea.contains(f->transform().position()));
+    EXPECT_TRUE(f->isWantShiWu);
+  }
+}
+
+TEST_F(FishInLevel, TappedPelletIsChasedAndEaten) {
+  seconds(1.5);
+  ZJFish& f = *fish()[0];
+  feed(f);
+  seconds(4);
+  EXPECT_EQ(f.didEatedShiWuCnt, 1);
+  EXPECT_FALSE(f.isWantShiWu);
+  ASSERT_EQ(gm().shiwuList.size(), 1u);
+  EXPECT_TRUE(pellet(0)->isEated);
+}
+
+TEST_F(FishInLevel, UnfedFishDieOnTheFourteenthTickAndLieOnTheFloorLine) {
+  seconds(12.5);
+  for (ZJFish* f : fish()) EXPECT_FALSE(f->IsDead());
+  seconds(1);
+  std::vector<ZJFish*> all = fish();
+  ASSERT_EQ(all.size(), 2u);
+  for (ZJFish* f : all) EXPECT_TRUE(f->IsDead());
+  seconds(12);  // fall from anywhere in the tank at 0.65 units a second
+  for (auto& ref : gm().zjFishList) {
+    ZJFish* f = ref->get_component<ZJFish>();
+    EXPECT_TRUE(f->isFallToEndPosWhenDead);
+    EXPECT_NEAR(f->transform().position().y, floor_line() - 0.1f, 0.06f);  // landed, then sank 0.1 in the fade
+    EXPECT_FALSE(ref->active_self());
+  }
+  EXPECT_EQ(gm().ObtainAliveFishCount(), 0);
+}
+
+TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
+  seconds(1.5);
+  ZJFish& f = *fish()[0];
+  feed(f);
+  seconds(4);
+  ASSERT_EQ(f.didEatedShiWuCnt, 1);
+  seconds(9);  // hungry again 12 ticks after the meal
+  ASSERT_TRUE(f.isWantShiWu);
+  feed(f);
+  seconds(4);
+  EXPECT_FALSE(f.game_object().active_self());
+  int mediums = 0;
+  for (ZJFish* g : fish()) mediums += g->type == ZJFishType::Medium;
+  EXPECT_EQ(mediums, 1);
+}
+
+}  // namespace
+}  // namespace leveltest
