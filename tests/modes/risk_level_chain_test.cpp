@@ -1,6 +1,6 @@
-// Every adventure level's shop-bar chain, caption, type and pet, driven through the real level
-// scene's hooks: the grow-up to the biggest fish, each purchase event of the bar and the white
-// dolphin's reveal-all.
+// Every adventure level's shop-bar chain, caption, type and pet, in the real level scene: the
+// white dolphin's reveal-all, the grow-up to the biggest fish, then a real purchase on each
+// chain button the level offers.
 #include "adventure_fixture.hpp"
 
 #include "level/left_v_menu_bar.hpp"
@@ -71,16 +71,18 @@ TEST_F(AdventureLevel, EveryLevelRevealsItsChainAndNamesItself) {
     EXPECT_EQ(taken(), row.all);
     grow(ZJFishType::biggest);
     EXPECT_EQ(taken(), row.grows);
-    LeftVMenuBar& bar = *lv().menuBar;
-    bar.onGMShiwuTypeSucceedEvent.invoke();
+    // Every button the level offers is shown now; one it does not offer cannot be bought.
+    money().SetMoney(100000);
+    LeftVMenuBar& b = bar();
+    click(b.btnGMShiWuType);
     EXPECT_EQ(taken(), row.afterFood);
-    bar.onGMXiaoSRYSucceedEvent.invoke();
+    click(b.btnGMXiaoSRY);
     EXPECT_EQ(taken(), row.afterXiaoSRY);
-    bar.onGMFourLeggedFishSucceedEvent.invoke();
+    click(b.btnGMFourLeggedFish);
     EXPECT_EQ(taken(), row.afterFourLegged);
-    bar.onGMTwoTongsFishSucceedEvent.invoke();
+    click(b.btnGMTwoTongsFish);
     EXPECT_EQ(taken(), row.afterTwoTongs);
-    bar.onGMBigHeadFishSucceedEvent.invoke();
+    click(b.btnGMBigHeadFish);
     EXPECT_EQ(taken(), row.afterBigHead);
   }
 }

@@ -84,9 +84,15 @@ TEST_F(AdventureLevel, WelcomeTipsComeInTheFirstRunOnly) {
   EXPECT_EQ(lv().GetBottomPrompInfoCountInList(BottomPromptType::ZJFishGrownUp), 1);
 
   engine.set_prefs(std::make_shared<platform::MemoryPrefStore>());
+  RiskPlayingLevelDataObject onLevel2;  // as the road leaves it after level 1
+  onLevel2.riskLevelType = LevelType::LV2;
+  DataManager::KeepRiskPlayingLevelDataObject(onLevel2);
   load(2);
   EXPECT_EQ(lv().GetBottomPrompInfoCountInList(BottomPromptType::WelcomNextLevel), 1);
   EXPECT_EQ(lv().GetBottomPrompInfoCountInList(BottomPromptType::YouWillMeet1stAlien), 1);
+  // Level 2's biggest fish points at the food type (by the record's level).
+  grow(ZJFishType::biggest);
+  EXPECT_TRUE(engine.find("Canvas/GUI/MenuPrompts/PromptGMShiWu")->active_self());
 
   bonusRun();
   load(1);

@@ -9,6 +9,19 @@ void ShopBarReveals::Apply(LeftVMenuBar* bar, const std::vector<ShopReveal>& rev
 void ShopBarReveals::Apply(LeftVMenuBar* bar, const ShopReveal& reveal) {
   if (observer) observer(reveal);
   if (!bar) return;
-  // The bar's show operations (ShowGMZJFishButton .. ShowGMSJianModeRandomAnimalButton) come
-  // with the shop bar's buttons; until then a reveal reaches only the observer.
+  switch (reveal.op) {
+    case ShopRevealOp::Fish: bar->ShowGMZJFishButton(); break;
+    case ShopRevealOp::Mother: bar->ShowGMFishMomButton(); break;
+    case ShopRevealOp::Food: bar->ShowGMShiWuTypeButton(ShiWuType::Little); break;
+    case ShopRevealOp::Count: bar->ShowGMShiWuMaxCountButton(1); break;
+    case ShopRevealOp::Egg: bar->ShowUpdateJiDanButton(reveal.price, EggLevel::Level0); break;
+    case ShopRevealOp::Weapon: bar->ShowGMWQTypeButton(reveal.price, WQLevel::l0); break;
+    case ShopRevealOp::XiaoSRY: bar->ShowGMXiaoSRYButton(); break;
+    case ShopRevealOp::BigSRY: bar->ShowGMBigSRYButton(); break;
+    case ShopRevealOp::Potion: bar->ShowGMYaoShuiButton(); break;
+    case ShopRevealOp::FourLegged: bar->ShowGMFourLeggedFishButton(); break;
+    case ShopRevealOp::TwoTongs: bar->ShowGMTwoTongsFishButton(); break;
+    case ShopRevealOp::BigHead: bar->ShowGMBigHeadFishButton(); break;
+    case ShopRevealOp::RandomPet: bar->ShowGMSJianModeRandomAnimalButton(reveal.price); break;
+  }
 }
