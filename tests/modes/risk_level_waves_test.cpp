@@ -2,6 +2,8 @@
 // of level 5, level 20's one-then-two, and a wave scared away by the sneezing pet.
 #include "adventure_fixture.hpp"
 
+#include <algorithm>
+
 #include "foundation/dialog_panel.hpp"
 #include "tank/aliens/jl_alien.hpp"
 
@@ -74,8 +76,20 @@ TEST_F(Waves, LevelTwentyBringsOneAlienFirstThenPairs) {
   EXPECT_EQ(lv().alienComeOutPositionList.size(), 1u);
   seconds(4.1);
   EXPECT_EQ(lv().alienCountThisTime, 2);
+  ASSERT_EQ(Aliens(lv()).size(), 1u);
   lv().ShowAlien(true);
   EXPECT_EQ(lv().alienComeOutPositionList.size(), 2u);
+  frames(1);
+  // The second wave is one of the pairs, first kind at the first point (the long-bone alien is
+  // held apart from the list).
+  const std::vector<AlienType> all = Aliens(lv());
+  ASSERT_GE(all.size(), 2u);
+  const std::vector<AlienType> pair(all.begin() + 1, all.end());
+  const std::vector<std::vector<AlienType>> pairs = {{AlienType::Yellow},
+                                                     {AlienType::EgihtClawFish, AlienType::Blue},
+                                                     {AlienType::StoneMan, AlienType::EgihtClawFish},
+                                                     {AlienType::MissleCar, AlienType::Yellow}};
+  EXPECT_NE(std::find(pairs.begin(), pairs.end(), pair), pairs.end());
 
   const AlienWaveDef& waves = lv().Def().waves;
   ASSERT_EQ(waves.DrawRange(), 4);
@@ -83,6 +97,27 @@ TEST_F(Waves, LevelTwentyBringsOneAlienFirstThenPairs) {
   EXPECT_EQ(waves.Pick(1), (WavePick{WaveAlien::EgihtClawFish, WaveAlien::Blue}));
   EXPECT_EQ(waves.Pick(2), (WavePick{WaveAlien::StoneMan, WaveAlien::EgihtClawFish}));
   EXPECT_EQ(waves.Pick(3), (WavePick{WaveAlien::MissleCar, WaveAlien::Yellow}));
+}
+
+TEST_F(Waves, EachLevelsWaveBringsItsKindThroughTheController) {
+  struct Case {
+    int level;
+    std::vector<AlienType> kinds;
+  };
+  const Case cases[] = {
+      {2, {AlienType::Blue}},          {3, {AlienType::Yellow}},       {4, {AlienType::Yellow}},
+      {6, {AlienType::Blue}},          {7, {AlienType::Yellow}},       {8, {AlienType::Pangzi}},
+      {9, {AlienType::MissleCar}},     {11, {AlienType::Yellow}},      {13, {AlienType::EgihtClawFish}},
+      {14, {AlienType::StoneMan}},     {16, {AlienType::Yellow}},      {17, {AlienType::EgihtClawFish}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("RiskLV" + std::to_string(c.level));
+    load(c.level);
+    lv().ShowAlien(true);
+    frames(1);
+    EXPECT_EQ(Aliens(lv()), c.kinds);
+    EXPECT_FALSE(lv().alienLongBone);
+  }
 }
 
 TEST_F(Waves, EitherOrLevelsTakeTheFirstKindUnlessTheDrawIsZero) {

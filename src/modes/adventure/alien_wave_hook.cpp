@@ -1,11 +1,6 @@
 #include "modes/adventure/alien_wave_hook.hpp"
 
-#include <string>
-
-#include "foundation/asset_manager.hpp"
 #include "level/game_manager.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
 #include "platform/random.hpp"
 
 void AlienWaveHook::ShowAlien(GameManager& gm, const AlienWaveDef& def, bool alienComeOutAtOnce,
@@ -50,21 +45,15 @@ void AlienWaveHook::ComeOut(GameManager& gm, const AlienWaveDef& def) {
   if (def.countFromController) gm.alienCountThisTime = 2;
 }
 
-// The catalogue lists the wave aliens in this order (Blue first, long-bone seventh). Until the
-// controller has its own spawn operation per kind, the hook makes and lists them itself, as
-// those operations do: the long-bone alien is held apart from the alien list.
 void AlienWaveHook::ShowAlienOfKind(GameManager& gm, WaveAlien kind, platform::Vec2 at) {
-  if (kind == WaveAlien::None) return;
-  const int index = static_cast<int>(kind) - 1;
-  const auto& templates = AssetManager::GetAssetManager().alienTemplates;
-  if (index < 0 || index >= static_cast<int>(templates.size()) || !templates[static_cast<std::size_t>(index)]) {
-    platform::Log::error("no alien template for wave kind " + std::to_string(static_cast<int>(kind)));
-    return;
-  }
-  platform::GameObject& go = gm.game_object().engine().instantiate(templates[static_cast<std::size_t>(index)], {at.x, at.y, 0});
-  if (kind == WaveAlien::LongBone) {
-    gm.alienLongBone = &go;
-  } else {
-    gm.alienList.emplace_back(&go);
+  switch (kind) {
+    case WaveAlien::None: return;
+    case WaveAlien::Blue: gm.ShowBlueAlien(at); return;
+    case WaveAlien::Yellow: gm.ShowYellowAlien(at); return;
+    case WaveAlien::Pangzi: gm.ShowPangZiAlien(at); return;
+    case WaveAlien::MissleCar: gm.ShowMissleCar(at); return;
+    case WaveAlien::EgihtClawFish: gm.ShowEgihtClawFish(at); return;
+    case WaveAlien::StoneMan: gm.ShowStoneMan(at); return;
+    case WaveAlien::LongBone: gm.ShowLongBoneAlien(at); return;
   }
 }
