@@ -62,17 +62,49 @@ TEST_F(AdventureLevel, CompletionWritesTheRoadsNextStep) {
   }
 }
 
-TEST_F(AdventureLevel, CompletionCountsOnceHoweverOftenTheEggIsPressed) {
+TEST_F(AdventureLevel, TheThirdEggPieceCompletesLevelTwoOnceHoweverOftenItIsPressed) {
+  RiskPlayingLevelDataObject onLevel2;  // as the road leaves it after level 1
+  onLevel2.riskLevelType = LevelType::LV2;
+  onLevel2.playingSceneType = PlayingSceneType::LevelPlaying;
+  DataManager::KeepRiskPlayingLevelDataObject(onLevel2);
   load(2);
-  lv().LevelComplete();
-  // Someone else moves the road on before the scene changes; a second press must not undo it.
-  RiskPlayingLevelDataObject later = DataManager::GetRiskPlayingLevelDataObject();
+  money().SetMoney(2000);
+  // The biggest fish brings the food type; buying it brings the egg at 500.
+  ASSERT_TRUE(feed_until(ZJFishType::biggest, {ZJFishType::Medium, ZJFishType::Little}));
+  ASSERT_TRUE(click(bar().btnGMShiWuType));
+  const int before = money().GetMoney();
+  ASSERT_TRUE(click(bar().btnUpdateJiDan));
+  ASSERT_TRUE(click(bar().btnUpdateJiDan));
+  EXPECT_FALSE(lv().isLevelPassThrough);
+  ASSERT_TRUE(click(bar().btnUpdateJiDan));
+  EXPECT_EQ(money().GetMoney(), before - 1500);
+  EXPECT_TRUE(lv().isLevelPassThrough);
+
+  // First run, level 2 done: level 3 next, the pearl shell due in the hatch scene.
+  RiskPlayingLevelDataObject r = DataManager::GetRiskPlayingLevelDataObject();
+  EXPECT_EQ(r.riskLevelType, LevelType::LV3);
+  EXPECT_EQ(r.theFuHuaAnimalType, AnimailType::ZhengZhuBei);
+  EXPECT_EQ(r.playingSceneType, PlayingSceneType::FuHuaAnimal);
+  EXPECT_FALSE(r.isBeKeAwardMode);
+  EXPECT_EQ(r.bonusResultSceneDataString, "");
+  EXPECT_EQ(r.dropTimeForBKePickRound, 0);
+  EXPECT_EQ(DataManager::ObtainEnterAnimalXuanZeSceneGameMode(), GameMode::Risk);
+  // The whole record, in field order, under the profile's key.
+  EXPECT_EQ(engine.prefs().get_string(DataManager::ProfileKey("RiskPlayingLevelData"), ""),
+            "{\"riskLevelType\":2,\"isBeKeAwardMode\":false,\"theFuHuaAnimalType\":1,\"playingSceneType\":1,"
+            "\"bonusResultSceneDataString\":\"\",\"dropTimeForBKePickRound\":0}");
+
+  // Pressed again before the scene changes (here the hatch scene has no builder, so the level
+  // stays): nothing is charged and the road is not written again.
+  RiskPlayingLevelDataObject later = r;
   later.playingSceneType = PlayingSceneType::LevelPlaying;
   DataManager::KeepRiskPlayingLevelDataObject(later);
-  lv().LevelComplete();
-  lv().LevelComplete();
+  const int after = money().GetMoney();
+  click(bar().btnUpdateJiDan);
+  click(bar().btnUpdateJiDan);
+  EXPECT_EQ(money().GetMoney(), after);
   EXPECT_EQ(DataManager::GetRiskPlayingLevelDataObject().playingSceneType, PlayingSceneType::LevelPlaying);
-  EXPECT_TRUE(lv().isLevelPassThrough);
+  EXPECT_EQ(bar().theEggLevel, EggLevel::Level2);
 }
 
 TEST_F(AdventureLevel, WelcomeTipsComeInTheFirstRunOnly) {
