@@ -12,6 +12,8 @@
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
+#include "modes/adventure/risk_level_def.hpp"
+#include "modes/adventure/risk_lv.hpp"
 #include "platform/box_collider_2d.hpp"
 #include "platform/button.hpp"
 #include "platform/camera.hpp"
@@ -296,7 +298,12 @@ void build_level(Engine& e, const LevelScene& scene) {
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
-    manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
+    const int n = static_cast<int>(scene.level) + 1;
+    if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n); row && scene.level != LevelType::LVBoss) {
+      manager.add_component<RiskLV>(*row);
+    } else {
+      manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
+    }
   } else {
     // The time and challenge controllers come with their modes.
     manager.add_component<GameManager>().gameMode = scene.mode;

@@ -67,6 +67,29 @@ void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction di
                                       int generateJingBiTimeCountTmp, Vec2 nextPos, int sortingOrder,
                                       int timercounForChildBirth, bool isXNiLevelFish,
                                       const XNiPurchasedFishData* xnifishData) {
+  const LevelType level = GetLevelType();
+  const bool aquarium = gameMode == GameMode::XNi;
+  // The first-run pointers follow the adventure record's level, not the scene's.
+  const bool firstRun = gameMode == GameMode::Risk && riskPlayingLevelDataObject &&
+                        !riskPlayingLevelDataObject->isBeKeAwardMode;
+  const LevelType recordLevel = riskPlayingLevelDataObject ? riskPlayingLevelDataObject->riskLevelType : level;
+  const bool motherLevel = (level >= LevelType::LV16 && level <= LevelType::LV20) || level == LevelType::BigLV4;
+  LeftVMenuBar* bar = menuBar.get();
+  if (motherLevel || newtype == ZJFishType::biggest) {
+    if (newtype == ZJFishType::biggest && !aquarium && level != LevelType::LV1) {
+      if (bar) bar->ShowGMShiWuTypeButton(ShiWuType::Little);
+      if (firstRun && recordLevel == LevelType::LV2) {
+        ShowMenuPrompt(MenuPromptType::UpgradeShiWu);
+        ShowBottomPromptAtOnceByType(BottomPromptType::UpgradeShiWuType);
+      }
+      if (level != LevelType::LV2 && bar) bar->ShowGMShiWuMaxCountButton(1);
+    } else if (newtype == ZJFishType::MediumFishMom) {
+      if (bar) bar->ShowGMFishMomButton();
+    }
+  } else if (newtype == ZJFishType::Medium && !aquarium) {
+    if (bar) bar->ShowGMZJFishButton();
+    if (firstRun && recordLevel == LevelType::LV1) ShowMenuPrompt(MenuPromptType::GMZJFish);
+  }
   CreateZJFish(newtype, pos, direction, false, true, leftCountTimer, generateJingBiTimeCountTmp, nextPos, sortingOrder,
                timercounForChildBirth, isXNiLevelFish, xnifishData);
 }

@@ -124,6 +124,7 @@ class GameManager : public BaseClass, public AlienHost {
   virtual void LoadFuHuaAnimalScene(AnimailType theFuHuaAnimalType);
   virtual void EndBossLevel() {}
   virtual void DisplayAllRequiredMenuButtons() {}
+  // The shared shop reveals of a grow-up (and the first-run pointers), then the grown fish.
   virtual void OnZJFishGrowUpEvent(ZJFishType newtype, platform::Vec2 pos, Direction direction, int leftCountTimer,
                                    int generateJingBiTimeCountTmp, platform::Vec2 nextPos, int sortingOrder,
                                    int timercounForChildBirth, bool isXNiLevelFish,

@@ -97,6 +97,7 @@ class AlienWaves : public LevelScene {
 
 TEST_F(AlienWaves, AWaveComesAfter67AlienFreeSecondsWithItsWarningAndMusic) {
   load("RiskLV2");
+  skip_first_run_tips();
   // As if restored seven seconds before the wave: the fish would starve before 67 s.
   gm().showAlienTimerCount = 60;
   ASSERT_TRUE(music_playing(MusicType::LV1Bg));
@@ -135,6 +136,7 @@ TEST_F(AlienWaves, AWaveComesAfter67AlienFreeSecondsWithItsWarningAndMusic) {
 
 TEST_F(AlienWaves, TheCountGoesOnAcrossASaveAndRestore) {
   load("RiskLV2");
+  skip_first_run_tips();
   gm().showAlienTimerCount = 60;
   seconds(3.05);
   ASSERT_EQ(gm().showAlienTimerCount, 63);
@@ -147,6 +149,7 @@ TEST_F(AlienWaves, TheCountGoesOnAcrossASaveAndRestore) {
   ASSERT_TRUE(restored);
   gm().showAlienTimerCount = restored->showAlienTimerCount;
   frames(1);  // the restored level starts
+  skip_first_run_tips();
   seconds(3.9);
   EXPECT_EQ(gm().showAlienTimerCount, 66);
   EXPECT_FALSE(warning_on_screen());

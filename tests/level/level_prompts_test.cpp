@@ -19,6 +19,7 @@ class LevelPrompts : public LevelScene {
   void SetUp() override {
     LevelScene::SetUp();
     load("RiskLV1");
+    skip_first_run_tips();
     keep_clock_running();
   }
   // Unfed fish die within a quarter of a minute and the game-over panel would stop the clock;
@@ -100,6 +101,7 @@ TEST_F(LevelPrompts, ShownMarksStartAfreshInEveryLevelScene) {
   for (const BottomPromptInfo& info : AssetManager::GetAssetManager().bottomPromptInfos)
     EXPECT_FALSE(info.isDisplayed) << info.type;
   load("RiskLV2");
+  skip_first_run_tips();
   keep_clock_running();
   gm().AddBottomPromptToList(P::WelcomNextLevel);
   gm().StartDisplayBottomPromptTimer();

@@ -38,6 +38,13 @@ class LevelScene : public ::testing::Test {
     ASSERT_TRUE(engine.load_scene_now(scene));
     frames(1);  // the controller starts
   }
+  // The adventure's first run has tips of its own: welcome prompts queued at start, a starving
+  // tip on level 1, level 2's first-wave dialog that stops the clock. Tests of the strip and the
+  // tick play on as the second run does, which has none of them.
+  void skip_first_run_tips() {
+    gm().bottomPrompts.clear();
+    if (gm().riskPlayingLevelDataObject) gm().riskPlayingLevelDataObject->isBeKeAwardMode = true;
+  }
   GameManager& gm() { return *engine.find("GameManager")->get_component<GameManager>(); }
   TotalMoney& money() {
     return *engine.find("Canvas/GUI/TopRightUILayout/MoneyBg/TotalMoney")->get_component<TotalMoney>();
