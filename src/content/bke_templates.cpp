@@ -27,15 +27,15 @@ std::vector<ArtShape> Scallop(Color face, Color dark, Color rib) {
   for (int i = 0; i <= kEdge; ++i) {
     const float a = 3.14159265f * (0.12f + 0.76f * static_cast<float>(i) / kEdge);
     const float r = (i % 2 == 0) ? 0.5f : 0.46f;  // the scalloped rim
-    fan.push_back({-r * std::cos(a), -0.36f + 0.8f * r * std::sin(a) * 1.25f});
+    fan.push_back({-r * std::cos(a), -0.36f + 1.6f * r * std::sin(a)});
   }
   s.push_back(with_gradient(polygon(fan, face, dark, 0.04f), dark));
   for (int i = 1; i < 7; ++i) {
     const float a = 3.14159265f * (0.12f + 0.76f * static_cast<float>(i) / 7);
-    s.push_back(line({{0, -0.34f}, {-0.44f * std::cos(a), -0.36f + 0.44f * std::sin(a)}}, rib, 0.035f));
+    s.push_back(line({{0, -0.34f}, {-0.42f * std::cos(a), -0.36f + 0.7f * std::sin(a)}}, rib, 0.035f));
   }
   s.push_back(polygon({{-0.16f, -0.36f}, {0.16f, -0.36f}, {0.1f, -0.48f}, {-0.1f, -0.48f}}, dark, rib, 0.03f));
-  s.push_back(ellipse({-0.16f, 0.12f}, {0.12f, 0.08f}, Color{1, 1, 1, 0.8f}));
+  s.push_back(ellipse({-0.18f, 0.2f}, {0.12f, 0.08f}, Color{1, 1, 1, 0.8f}));
   return s;
 }
 
@@ -47,7 +47,7 @@ std::vector<ArtShape> Bag() {
   s.push_back(with_gradient(ellipse({0, -0.12f}, {0.9f, 0.74f}, cloth, seam, 0.04f), Color::rgb(150, 95, 45)));
   s.push_back(polygon({{-0.18f, 0.22f}, {0.18f, 0.22f}, {0.3f, 0.46f}, {-0.3f, 0.46f}}, cloth, seam, 0.04f));
   s.push_back(box({0, 0.22f}, {0.44f, 0.08f}, 0.5f, Color::rgb(220, 60, 50), seam, 0.02f));
-  std::vector<ArtShape> emblem = Scallop(Color::rgb(255, 235, 180), Color::rgb(230, 170, 90), Color::rgb(200, 130, 60));
+  std::vector<ArtShape> emblem = Scallop(Color::rgb(255, 240, 200), Color::rgb(240, 190, 110), Color::rgb(150, 90, 40));
   for (ArtShape& a : emblem) {
     for (Vec2& p : a.points) p = {p.x * 0.45f, p.y * 0.45f - 0.16f};
     a.center = {a.center.x * 0.45f, a.center.y * 0.45f - 0.16f};
