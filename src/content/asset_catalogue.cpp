@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/alien_templates.hpp"
+#include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
@@ -51,26 +52,6 @@ platform::GameTemplate lock_marker() {
             r.sprite = sprite;
             r.sorting_layer = "Game";
             r.sorting_order = 500;
-          }};
-}
-
-// The bubble an alien leaves as it dies; its rise comes with the effects.
-platform::GameTemplate alien_die_qipao() {
-  ArtShape bubble;
-  bubble.kind = ArtShape::Kind::Ellipse;
-  bubble.fill = Color::rgb(200, 235, 255, 90);
-  bubble.outline = Color::rgb(235, 250, 255);
-  bubble.outline_width = 0.06f;
-  ArtShape shine;
-  shine.kind = ArtShape::Kind::Ellipse;
-  shine.center = {-0.18f, 0.2f};
-  shine.size = {0.25f, 0.18f};
-  shine.fill = Color::white();
-  auto sprite = make_sprite("AlienDieQiPao", {0.35f, 0.35f}, {bubble, shine});
-  return {"AlienDieQiPao", [sprite](platform::GameObject& root) {
-            auto& r = root.add_component<platform::SpriteRenderer>();
-            r.sprite = sprite;
-            r.sorting_layer = "Game";
           }};
 }
 
@@ -123,8 +104,8 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillFishCatalogue(*am);
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);
-  am->alienTemplates[9] = alien_die_qipao();
   FillProjectileTemplates(*am);
+  FillEffectTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

@@ -28,6 +28,10 @@
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
+#include "tank/effects/bubble_manager.hpp"
+#include "tank/effects/fish_blood.hpp"
+#include "tank/pickups/bke.hpp"
+#include "tank/pickups/bke_manager.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -176,8 +180,27 @@ void GameManager::CommonStartUp() {
 }
 
 
-// The bottom bubbles come with the effects.
-void GameManager::DisplayWholeButtomBubbleParticle() {}
+void GameManager::DisplayWholeButtomBubbleParticle() {
+  const platform::GameTemplate* tmpl = AssetManager::At(Catalogue().particleTemplates, 2);
+  if (!tmpl) return;
+  platform::Engine& engine = game_object().engine();
+  Vec3 at{};
+  if (GameObject* mark = engine.find("Canvas/GUI/BubblePlaceHolder")) at = mark->transform().position();
+  GameObject& go = engine.instantiate(*tmpl, at);
+  BubbleManager* bm = go.get_component<BubbleManager>();
+  if (!bm) return;
+  bm->rateOverTime = 0.2f;
+  bm->maxParticles = 100000;
+  bm->orderInLayer = 1;
+  bm->duration = 1;
+  bm->minSpeed = 0.6f;
+  bm->maxSpeed = 1.3f;
+  bm->isLoop = true;
+  bm->newMaterial = Catalogue().whiteBubbleMaterial;
+  if (platform::Camera* cam = platform::Camera::main())
+    bm->xscale = 2 * cam->screen_to_world_point({static_cast<float>(engine.screen().width),
+                                                 static_cast<float>(engine.screen().height)}).x;
+}
 
 
 void GameManager::OnBtnStoreClick() {
@@ -616,8 +639,7 @@ void GameManager::ShowFishBlood(Vec2 pos) {
     GameObject* go = ref.get();
     if (!go || go->active_self()) continue;
     go->transform().set_position({pos.x, pos.y, 0});
-    // Show: back in the tank, playing its "Blood" animation.
-    if (TankStandIn* s = TankStandIn::Of(go)) s->ReUse();
+    if (FishBlood* blood = go->get_component<FishBlood>()) blood->Show();
     else go->set_active(true);
     return;
   }
@@ -713,10 +735,13 @@ GameObject* GameManager::DisplayAnimal(AnimailType type, bool iscomeKDBS) {
   return &go;
 }
 
-void GameManager::CollectTheBke(GameObject& bke) {
-  // The collect sound, the worth added to the shell total and the flight to it come with the
-  // shells.
-  if (TankStandIn* s = TankStandIn::Of(&bke)) s->isCollected = true;
+void GameManager::CollectTheBke(BKe& bke) {
+  // A pet touching it again, or a second report of the same release, pays nothing more.
+  if (bke.isCollected) return;
+  bke.SetCollected();
+  bke.PlayCollectedSound();
+  DataManager::ChangeBeKeValueBy(bke.GetBKeHowMuchWorthByType());
+  bke.MoveToTotalBKeValuePosAnimatedAndRefreshItValue();
 }
 
 // ---------------------------------------------------------------- counts
@@ -948,10 +973,9 @@ Vec2 GameManager::ObtainShortestDistanceOfJingBiPosition(Vec2 fromPosition) cons
 }
 
 Vec2 GameManager::ObtainZuiJingDistanceOfBKePosition(Vec2 fromPosition) const {
-  TankStandIn* manager = TankStandIn::Of(bkeManager.get());  // the shell manager's bkeList
+  const BKeManager* manager = bkeManager.get();
   if (!manager) return Global::NO_POSITION;
-  return PositionOf(Nearest({&manager->bkeList}, fromPosition,
-                            With<TankStandIn>([](const TankStandIn& s) { return !s.isCollected; })));
+  return PositionOf(Nearest({&manager->bkeList}, fromPosition, With<BKe>([](const BKe& s) { return !s.isCollected; })));
 }
 
 Vec2 GameManager::GetClosestPositonOfSomethingToEatForAlien(Vec2 alienPos) {

@@ -37,6 +37,8 @@ class LeftVMenuBar;
 class TotalMoney;
 class ShiWu;
 class AssetManager;
+class BKe;
+class BKeManager;
 struct BottomPromptInfo;
 struct TheLastAliveFishInfo;
 class ZJFish;
@@ -55,7 +57,7 @@ class GameManager : public BaseClass, public AlienHost {
   GameMode gameMode = GameMode::Risk;
   std::shared_ptr<GameManagerDataObject> gameManagerDataObject;
   ObjectList shiwuList, zjFishList, fourLeggedFishList, twoTongsFishList, xniTYouFishList, jingbiList;
-  platform::Ref<platform::GameObject> bkeManager;
+  platform::Ref<BKeManager> bkeManager;
   ObjectList weaponHitList, alienList;
   platform::Ref<platform::GameObject> alienLongBone;
   ObjectList fishBloodList, guidedBombList, energyBalList;
@@ -251,7 +253,7 @@ class GameManager : public BaseClass, public AlienHost {
   void ShowSmallBlueAlien(platform::Vec2 pos) override;
   void ShowLongBoneAlien(platform::Vec2 pos);
   platform::GameObject* DisplayAnimal(AnimailType type, bool iscomeKDBS);
-  void CollectTheBke(platform::GameObject& bke);
+  void CollectTheBke(BKe& bke);
 
   int ObtainAliveFishCount() const;
   int GetActiveFoodCount() const;

@@ -7,6 +7,8 @@
 
 #include "platform/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
+#include "tank/pickups/bke.hpp"
+#include "tank/pickups/bke_manager.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "tank_stand_in_fixture.hpp"
 
@@ -31,16 +33,9 @@ class NearestQueries : public StandInScene {
     return f;
   }
   JingBi& coin(JingBiType type, Vec2 at) { return *gm().CreateJingBi(type, at, 0, true)->get_component<JingBi>(); }
-  TankStandIn& shell(Vec2 at) {
-    if (!gm().bkeManager) {
-      GameObject& m = engine.create_object("BKeManager");
-      m.add_component<TankStandIn>();
-      gm().bkeManager = &m;
-    }
-    GameObject& b = engine.create_object("BKe");
-    b.transform().set_position({at.x, at.y, 0});
-    of(gm().bkeManager.get()).bkeList.emplace_back(&b);
-    return b.add_component<TankStandIn>();
+  BKe& shell(Vec2 at) {
+    if (!gm().bkeManager) gm().bkeManager = &engine.create_object("BKeManager").add_component<BKeManager>();
+    return *gm().bkeManager->CreateBKeByType(BKeType::Gray, at, "Game", 0);
   }
   // An alien of that kind in the list, alive.
   template <class A>

@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, blood, weapon hits, floor and special fish, shells, the long-bone alien):
+// yet (pets, weapon hits, floor and special fish, the long-bone alien):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -33,7 +33,6 @@ class StandInScene : public LevelScene {
     fill(am.weaponHitTemplates, 6, "Hit");
     fill(am.animalTemplates, 24, "Animal");
     fill(am.xniTemplates, 9, "XNi");
-    am.fishBloodTemplate = standIn("Blood");
     am.zjFishTemplates[10] = standIn("FourLegged", true);
     am.zjFishTemplates[11] = standIn("TwoTongs", true);
     am.alienTemplates[6] = standIn("LongBone");

@@ -8,6 +8,8 @@
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/particle_system.hpp"
+#include "tank/effects/bubble_manager.hpp"
+#include "tank/effects/chuan_yue_door.hpp"
 
 namespace alien_seam {
 namespace {
@@ -82,6 +84,11 @@ void RegisterTemplate(platform::GameTemplate tmpl) {
 void ClearTemplates() { templates().clear(); }
 
 void ClosePortal(platform::GameObject& portal) {
+  // A real door closes and goes at the end of its own closing animation.
+  if (auto* door = portal.get_component<ChuanYueDoor>()) {
+    door->Close();
+    return;
+  }
   auto* animator = portal.get_component<platform::Animator>();
   if (animator && animator->has_parameter("isClose")) animator->set_bool("isClose", true);
   // The closing clip is short; the door goes when it is surely over.
@@ -90,6 +97,15 @@ void ClosePortal(platform::GameObject& portal) {
 
 void ConfigureBubbleEffect(platform::GameObject& effect, float minSpeed, float maxSpeed, float rateOverTime,
                            int maxParticles, float xscale) {
+  // The emitter puts its own settings into the particles when it starts.
+  if (auto* bm = effect.get_component<BubbleManager>()) {
+    bm->minSpeed = minSpeed;
+    bm->maxSpeed = maxSpeed;
+    bm->rateOverTime = rateOverTime;
+    bm->maxParticles = maxParticles;
+    if (xscale >= 0) bm->xscale = xscale;
+    return;
+  }
   auto* ps = effect.get_component<platform::ParticleSystem>();
   if (!ps) return;
   ps->start_speed = {minSpeed, maxSpeed};

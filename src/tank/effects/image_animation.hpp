@@ -1,0 +1,27 @@
+#pragma once
+// Flips a UI image through its pictures, a picture every few frames; it may loop and may remove
+// its object at the end of a pass.
+#include <vector>
+
+#include "platform/behaviour.hpp"
+#include "platform/object.hpp"
+#include "platform/sprite.hpp"
+
+namespace platform {
+class Image;
+}
+
+class ImageAnimation : public platform::Behaviour {
+ public:
+  std::vector<platform::SpritePtr> sprites;
+  int spritePerFrame = 6;
+  bool loop = true;
+  bool destroyOnEnd = false;
+  int index = 0;
+  platform::Ref<platform::Image> image;
+  int frame = 0;
+
+ protected:
+  void on_created() override;
+  void on_update() override;
+};
