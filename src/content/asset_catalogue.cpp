@@ -6,6 +6,7 @@
 #include "content/fish_catalogue.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
+#include "content/long_bone_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/prompt_catalogue.hpp"
 #include "content/shop_bar_art.hpp"
@@ -123,6 +124,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillFishCatalogue(*am);
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);
+  am->alienTemplates[6] = LongBoneAlienTemplate();
   am->alienTemplates[9] = alien_die_qipao();
   FillProjectileTemplates(*am);
   am->fishColorMaterials = fish_materials();

@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, blood, weapon hits, floor and special fish, shells, the long-bone alien):
+// yet (pets, blood, weapon hits, floor and special fish, shells):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -36,7 +36,6 @@ class StandInScene : public LevelScene {
     am.fishBloodTemplate = standIn("Blood");
     am.zjFishTemplates[10] = standIn("FourLegged", true);
     am.zjFishTemplates[11] = standIn("TwoTongs", true);
-    am.alienTemplates[6] = standIn("LongBone");
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();
