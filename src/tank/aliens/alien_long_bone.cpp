@@ -166,8 +166,10 @@ void AlienLongBone::ChangeALBColorWhenHit() {
   for (auto& ref : allList)
     if (ALBSegment* s = SegmentOf(ref))
       if (auto* sr = s->spriteRenderer()) sr->set_color({0.6f, 0.6f, 0.6f, 0.9f});
-  delay(0.08f, [this] {
-    for (auto& ref : allList)
+  // Back to white for the segments that flashed, even when the hit broke one off; a landed one
+  // stays transparent.
+  delay(0.08f, [this, flashed = allList] {
+    for (auto& ref : flashed)
       if (ALBSegment* s = SegmentOf(ref))
         if (auto* sr = s->spriteRenderer(); sr && sr->color().a > 0) sr->set_color(platform::Color::white());
   });

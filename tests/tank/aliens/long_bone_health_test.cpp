@@ -49,6 +49,17 @@ TEST_F(LongBoneTest, EveryPartTakesTheWeaponPowerFromTheSharedHealth) {
   }
 }
 
+TEST_F(LongBoneTest, ATapThatBreaksOffTheRoundHeadDoesNotPushIt) {
+  AlienLongBone& chain = ReadyChain({0, 0});
+  chain.alienALBHealthValue = 41;
+  TapAt(BodyOf(Round(chain)));
+  EXPECT_EQ(chain.powerType, PowerSourceType::SharpHead);
+  EXPECT_TRUE(Round(chain).isBroken);
+  EXPECT_FALSE(Round(chain).isDrivingAway);
+  seconds(0.1);
+  EXPECT_EQ(Round(chain).spriteRenderer()->color(), platform::Color::white()) << "its flash ends as it falls";
+}
+
 TEST_F(LongBoneTest, TapsDuringTheEntryDoNothing) {
   AlienLongBone& chain = SpawnChain({0, 0});
   seconds(1.1);
