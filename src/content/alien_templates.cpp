@@ -131,30 +131,6 @@ Kind KindOf(AlienType type) {
   }
 }
 
-// The bar sits hidden under "Canvas" until a white dolphin is there to show it.
-void AddHealthBar(platform::GameObject& root, float width) {
-  platform::Engine& e = root.engine();
-  platform::GameObject& canvas = e.create_object("Canvas", &root);
-  platform::GameObject& bar = e.create_object("HealthBar", &canvas);
-  bar.add_component<platform::RectTransform>().set_size_delta({width, 0.16f});
-  platform::GameObject& border = e.create_object("Border", &bar);
-  auto& b = border.add_component<platform::Image>();
-  b.sorting_layer = "Game";
-  b.raycast_target = false;
-  b.set_color(Color::rgb(30, 20, 40));
-  b.rect_transform().set_size_delta({width, 0.16f});
-  platform::GameObject& fill = e.create_object("Fill", &border);
-  auto& f = fill.add_component<platform::Image>();
-  f.sorting_layer = "Game";
-  f.raycast_target = false;
-  f.type = platform::Image::Type::Filled;
-  f.fill_method = platform::DrawItem::Fill::Horizontal;
-  f.set_color(Color::rgb(230, 50, 50));
-  f.rect_transform().set_size_delta({width - 0.06f, 0.1f});
-  canvas.transform().set_local_position({0, 1.8f, 0});
-  canvas.set_active(false);
-}
-
 std::shared_ptr<const platform::AnimatorController> ControllerOf(AlienType type) {
   switch (type) {
     case AlienType::StoneMan: return StoneManAnimatorController();
@@ -195,13 +171,37 @@ platform::GameTemplate MakeTemplate(AlienType type) {
             mouth.is_trigger = true;
             mouth.offset = {-0.27f * k.size.x, -0.06f * k.size.y};
             root.add_component<platform::Animator>(ControllerOf(type));
-            AddHealthBar(root, type == AlienType::Boss ? 2.0f : 1.2f);
+            AddAlienHealthBar(root, type == AlienType::Boss ? 2.0f : 1.2f);
             root.add_component<Behaviour>();
             AddKindExtras(type, k, root);
           }};
 }
 
 }  // namespace
+
+// The bar sits hidden under "Canvas" until a white dolphin is there to show it.
+void AddAlienHealthBar(platform::GameObject& root, float width) {
+  platform::Engine& e = root.engine();
+  platform::GameObject& canvas = e.create_object("Canvas", &root);
+  platform::GameObject& bar = e.create_object("HealthBar", &canvas);
+  bar.add_component<platform::RectTransform>().set_size_delta({width, 0.16f});
+  platform::GameObject& border = e.create_object("Border", &bar);
+  auto& b = border.add_component<platform::Image>();
+  b.sorting_layer = "Game";
+  b.raycast_target = false;
+  b.set_color(Color::rgb(30, 20, 40));
+  b.rect_transform().set_size_delta({width, 0.16f});
+  platform::GameObject& fill = e.create_object("Fill", &border);
+  auto& f = fill.add_component<platform::Image>();
+  f.sorting_layer = "Game";
+  f.raycast_target = false;
+  f.type = platform::Image::Type::Filled;
+  f.fill_method = platform::DrawItem::Fill::Horizontal;
+  f.set_color(Color::rgb(230, 50, 50));
+  f.rect_transform().set_size_delta({width - 0.06f, 0.1f});
+  canvas.transform().set_local_position({0, 1.8f, 0});
+  canvas.set_active(false);
+}
 
 std::shared_ptr<const platform::AnimatorController> AlienAnimatorController() {
   static const std::shared_ptr<const platform::AnimatorController> controller = [] {

@@ -24,6 +24,8 @@ std::shared_ptr<const platform::AnimatorController> PangZiAnimatorController();
 std::shared_ptr<const platform::AnimatorController> EgihtClawFishAnimatorController();
 
 platform::SpritePtr AlienSprite(AlienType type);
+// The hidden bar "Canvas/HealthBar/Border/Fill" of the given width, 1.8 above the root.
+void AddAlienHealthBar(platform::GameObject& root, float width);
 // The template of a kind made here (all but the long-bone alien); an empty one for the rest.
 platform::GameTemplate AlienTemplate(AlienType type);
 // Puts the kinds made here at their places in the catalogue's list of ten alien templates.

@@ -7,6 +7,7 @@
 #include "content/fish_catalogue.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
+#include "content/long_bone_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/prompt_catalogue.hpp"
 #include "content/shop_bar_art.hpp"
@@ -104,6 +105,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillFishCatalogue(*am);
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);
+  am->alienTemplates[6] = LongBoneAlienTemplate();
   FillProjectileTemplates(*am);
   FillEffectTemplates(*am);
   am->fishColorMaterials = fish_materials();

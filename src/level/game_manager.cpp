@@ -25,6 +25,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "platform/log.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
@@ -712,7 +713,9 @@ void GameManager::ShowBossAlien(Vec2 pos) { ShowAlienFromTemplate(kBoss, pos, tr
 void GameManager::ShowSmallBlueAlien(Vec2 pos) { ShowAlienFromTemplate(kSmallBlue, pos, true); }
 
 void GameManager::ShowLongBoneAlien(Vec2 pos) {
-  // A new one replaces the reference; it never joins alienList.
+  // Held apart from alienList, one at a time: a second chain would be neither counted nor saved,
+  // and taps, matched by segment name, would hurt both.
+  if (LongBoneAlive()) return;
   if (GameObject* go = ShowAlienFromTemplate(kLongBone, pos, false)) alienLongBone = go;
 }
 
@@ -765,9 +768,8 @@ int AnimalKind(const GameObject& pet) {
 
 bool GameManager::LongBoneAlive() const {
   GameObject* lb = alienLongBone.get();
-  if (!lb) return false;
-  TankStandIn* s = TankStandIn::Of(lb);  // isAlienLongBonesAllDead
-  return !(s && s->isDead);
+  AlienLongBone* alien = lb ? lb->get_component<AlienLongBone>() : nullptr;
+  return alien && !alien->isAlienLongBonesAllDead;
 }
 
 int GameManager::ObtainAliveFishCount() const {

@@ -167,7 +167,7 @@ class GameManager : public BaseClass, public AlienHost {
   void InitAlienComeOutPosition(int cnt);
   void DisplayRadarForAlien();
   void TheAlienDidDead(JLAlien& alien) override;
-  void LongBonesAlienDidDead();
+  void LongBonesAlienDidDead() override;
   // The music at the start of a level other than the boss level and the aquarium.
   void ChooseLevelStartMusic();
   // The level music of a level type; none for the boss level, BigNone and the aquarium.

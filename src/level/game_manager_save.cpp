@@ -9,7 +9,7 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "foundation/records/alien_long_bone_data_object.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/projectiles/dao_dan_save_object.hpp"
 #include "tank/projectiles/energy_ball_data_object.hpp"
 #include "foundation/records/four_legged_fish_data_object.hpp"
@@ -261,9 +261,9 @@ std::string GameManager::ObtainAliensExceptLongBoneData() const {
 }
 
 std::string GameManager::ObtainLongBoneAlienData() const {
-  if (GameObject* lb = alienLongBone.get()) {
-    TankStandIn* s = TankStandIn::Of(lb);
-    return s && !s->isDead ? s->dataString : std::string();
+  if (GameObject* go = alienLongBone.get()) {
+    AlienLongBone* lb = go->get_component<AlienLongBone>();
+    return lb ? lb->GetSaveData() : std::string();
   }
   return unplacedSavedData.longBoneAlien;
 }
@@ -558,9 +558,11 @@ void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
     return;
   }
   ShowLongBoneAlien(data.pos);
-  // Its own restore comes with its class; its stand-in keeps the text.
-  if (TankStandIn* s = TankStandIn::Of(alienLongBone.get())) s->dataString = text;
-  else unplacedSavedData.longBoneAlien = text;
+  // Restored before its start-up, which lays the chain out from the record.
+  if (AlienLongBone* lb = alienLongBone ? alienLongBone->get_component<AlienLongBone>() : nullptr)
+    lb->InitFromSavedData(text);
+  else
+    unplacedSavedData.longBoneAlien = text;
 }
 
 void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the level controller reads and calls on the tank objects whose own classes are not made
 // yet: coins and drops, shells and their manager, pets, blood, weapon hits, the floor fish's
-// drop-in, the special aquarium fish, the long-bone alien. A template of such a kind carries
+// drop-in, the special aquarium fish. A template of such a kind carries
 // this component in place of its class; the fields carry the names the classes will have, so
 // each use in the controller becomes a read of the real class when that class lands.
 #include <string>
@@ -18,7 +18,7 @@ class TankStandIn : public platform::Component {
  public:
   // The kind by the list the object is in: JingBiType, hit type, AnimailType, XNiFishType.
   int kind = 0;
-  bool isDead = false;  // pets; the long-bone alien when all its parts are dead
+  bool isDead = false;  // pets
   bool isCollected = false;  // drops and shells
   bool isCanCollected = true;
   int sortingLayer = 0;  // a drop's sorting order

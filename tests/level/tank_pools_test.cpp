@@ -6,6 +6,7 @@
 
 #include "content/fish_catalogue.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "tank_stand_in_fixture.hpp"
@@ -109,7 +110,13 @@ TEST_F(TankPools, AliensPetsAndSpecialFishAreAlwaysNew) {
       {"blue alien", [&] { gm().ShowBlueAlien({0, 0}); return gm().alienList.back().get(); }},
       {"pet", [&] { return gm().DisplayAnimal(AnimailType::Whale, false); }},
       {"special aquarium fish", [&] { return gm().CreateXNiTYouFish(XNiFishType::SoccerBallYu); }},
-      {"long-bone alien", [&] { gm().ShowLongBoneAlien({0, 0}); return gm().alienLongBone.get(); }},
+      {"long-bone alien",
+       [&] {
+         // One at a time: the next comes once the last has died.
+         if (GameObject* last = gm().alienLongBone.get()) last->get_component<AlienLongBone>()->isAlienLongBonesAllDead = true;
+         gm().ShowLongBoneAlien({0, 0});
+         return gm().alienLongBone.get();
+       }},
   };
   for (const Row& r : rows) {
     GameObject* a = r.make();
@@ -227,7 +234,10 @@ TEST_F(TankPools, CountsAndPresence) {
   gm().ShowLongBoneAlien({0, 0});
   EXPECT_EQ(gm().GetCurrentAlienCount(), 1);
   EXPECT_TRUE(gm().IsAlienExistExceptBoss());
-  of(gm().alienLongBone.get()).isDead = true;
+  GameObject* longBone = gm().alienLongBone.get();
+  gm().ShowLongBoneAlien({1, 1});
+  EXPECT_EQ(gm().alienLongBone.get(), longBone) << "no second chain while one lives";
+  longBone->get_component<AlienLongBone>()->isAlienLongBonesAllDead = true;
   EXPECT_FALSE(gm().IsAlienExist());
 
   GameObject* kdou = gm().DisplayAnimal(AnimailType::KDou, false);

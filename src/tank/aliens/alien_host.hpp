@@ -39,6 +39,8 @@ class AlienHost {
   virtual platform::GameObject* ShowAlienDieQiPao(platform::Vec2 /*pos*/, int /*sortingOrder*/) { return nullptr; }
   virtual void ShowSmallBlueAlien(platform::Vec2 /*pos*/) {}
   virtual void TheAlienDidDead(JLAlien& /*alien*/) {}
+  // The long-bone alien has died (it is not in the alien list).
+  virtual void LongBonesAlienDidDead() {}
   virtual void AnimalKilledByAlienInBossLevel(platform::GameObject& /*pet*/) {}
 
   // --- what the walking, fat and eight-claw aliens and the projectiles ask besides

@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/particle_system.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/effects/bubble_manager.hpp"
 #include "tank/effects/chuan_yue_door.hpp"
 
@@ -134,6 +135,7 @@ void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead
 
 platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone) {
   if (power_head_hook()) return power_head_hook()(longBone);
+  if (const AlienLongBone* alien = longBone.get_component<AlienLongBone>()) return alien->ObtainPowerHeadPositon();
   return longBone.transform().position();
 }
 

@@ -45,7 +45,7 @@ void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead
                          std::function<AnimailType(const platform::GameObject&)> typeOf);
 
 // The long-bone alien's leading-head position (its ObtainPowerHeadPositon) for a ball aimed at
-// it; until the long-bone alien installs the hook, the object's own position.
+// it; an installed hook answers first (tests), an object without the alien gives its own position.
 platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone);
 void SetPowerHeadHook(std::function<platform::Vec2(const platform::GameObject&)> hook);
 
