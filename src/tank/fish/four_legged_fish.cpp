@@ -152,8 +152,12 @@ void FourLeggedFish::DropFromTop() {
   dropTween_.kill();
   dropTween_ = platform::Tweens::move(transform(), {x, posY, 0}, kDropSeconds)
                    .set_ease(platform::Ease::OutExpo)
-                   .on_complete([self = platform::Ref<FourLeggedFish>(this)] {
-                     if (FourLeggedFish* f = self.get()) f->isNeedDropDown = false;
+                   .on_complete([self = platform::Ref<FourLeggedFish>(this), landing] {
+                     FourLeggedFish* f = self.get();
+                     if (!f) return;
+                     // Exactly on the floor line, whatever the ease's rounding.
+                     f->transform().set_position({landing.x, landing.y, 0});
+                     f->isNeedDropDown = false;
                    });
   delay(2.f, [this, landing] {
     FloorFishSteps::ShowLandingBubbles(game_object().engine(), landing);

@@ -111,8 +111,12 @@ void TwoTongsFish::FallFromTopAnimation() {
   fallTween_.kill();
   fallTween_ = platform::Tweens::move(transform(), {x, posY, 0}, kFallSeconds)
                    .set_ease(platform::Ease::OutExpo)
-                   .on_complete([self = platform::Ref<TwoTongsFish>(this)] {
-                     if (TwoTongsFish* f = self.get()) f->isReady = true;
+                   .on_complete([self = platform::Ref<TwoTongsFish>(this), landing] {
+                     TwoTongsFish* f = self.get();
+                     if (!f) return;
+                     // Exactly on the floor line, whatever the ease's rounding.
+                     f->transform().set_position({landing.x, landing.y, 0});
+                     f->isReady = true;
                    });
   delay(1.f, [this, landing] {
     FloorFishSteps::ShowLandingBubbles(game_object().engine(), landing);
@@ -280,9 +284,10 @@ void TwoTongsFish::Jump(Vec2 preyPos) {
                      if (!f) return;
                      f->jumpTween_ = platform::Tweens::move(f->transform(), start, up / 2.2f)
                                          .set_ease(platform::Ease::OutSine)
-                                         .on_complete([self] {
+                                         .on_complete([self, start] {
                                            TwoTongsFish* g = self.get();
                                            if (!g) return;
+                                           g->transform().set_position(start);
                                            g->isJumping = false;
                                            if (!g->isDead) g->SetDetectionEnabled(true);
                                          });
