@@ -85,7 +85,7 @@ std::vector<ArtShape> DrawTwoTongs(FloorFishPose pose) {
   auto P = [dead](float x, float y) { return Vec2{x, dead ? -y - 0.1f : y}; };
   auto tone = [dead](Color c) { return dead ? Grey(c) : c; };
   const Color body = tone(Color::rgb(240, 140, 70)), belly = tone(Color::rgb(255, 210, 150));
-  const Color dark = tone(Color::rgb(150, 70, 25)), tong = tone(Color::rgb(200, 80, 40));
+  const Color dark = tone(Color::rgb(150, 70, 25)), tong = tone(Color::rgb(205, 45, 35));
   const Color ink = Color::rgb(50, 25, 10);
   std::vector<ArtShape> s;
   // Legs: three short pairs, swinging with the step.
@@ -96,12 +96,19 @@ std::vector<ArtShape> DrawTwoTongs(FloorFishPose pose) {
     s.push_back(line({P(x, -0.22f), P(x + sw - 0.03f, legsDown)}, dark, 0.05f));
   }
   // The two tongs: an arm from the back of the head, a pincer of two jaws at the top.
-  const float open = jump ? 0.12f : 0.06f;
-  for (float base : {-0.2f, 0.06f}) {
-    Vec2 shoulder = P(base, 0.05f), elbow = P(base - 0.06f, 0.24f), wrist = P(base - 0.02f, 0.34f);
-    s.push_back(line({shoulder, elbow, wrist}, tong, 0.06f));
-    s.push_back(polygon({wrist, P(base - 0.02f - open - 0.04f, 0.5f), P(base - 0.05f, 0.37f)}, tong, ink, 0.015f));
-    s.push_back(polygon({wrist, P(base - 0.02f + open + 0.04f, 0.5f), P(base + 0.01f, 0.37f)}, tong, ink, 0.015f));
+  const float open = jump ? 0.1f : 0.04f;
+  for (float base : {-0.22f, 0.08f}) {
+    Vec2 shoulder = P(base, 0.05f), elbow = P(base - 0.07f, 0.22f), wrist = P(base - 0.03f, 0.31f);
+    s.push_back(line({shoulder, elbow, wrist}, ink, 0.1f));
+    s.push_back(line({shoulder, elbow, wrist}, tong, 0.07f));
+    // Each jaw is a hooked blade; the gap between them is where a little fish is caught.
+    const float wx = base - 0.03f;
+    s.push_back(polygon({P(wx - 0.03f, 0.29f), P(wx - 0.09f - open, 0.42f), P(wx - 0.05f - open, 0.5f),
+                         P(wx - 0.02f - open * 0.5f, 0.44f), P(wx, 0.33f)},
+                        tong, ink, 0.02f));
+    s.push_back(polygon({P(wx + 0.03f, 0.29f), P(wx + 0.09f + open, 0.42f), P(wx + 0.05f + open, 0.5f),
+                         P(wx + 0.02f + open * 0.5f, 0.44f), P(wx, 0.33f)},
+                        tong, ink, 0.02f));
   }
   // Tail, body, belly, eye on a short stalk, mouth.
   s.push_back(polygon({P(0.3f, -0.06f), P(0.48f, 0.1f), P(0.44f, -0.06f), P(0.48f, -0.22f)}, dark, ink, 0.02f));
