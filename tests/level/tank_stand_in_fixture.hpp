@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, blood, weapon hits, floor and special fish, shells, the long-bone alien):
+// yet (pets, blood, weapon hits, special fish, shells, the long-bone alien):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -34,8 +34,6 @@ class StandInScene : public LevelScene {
     fill(am.animalTemplates, 24, "Animal");
     fill(am.xniTemplates, 9, "XNi");
     am.fishBloodTemplate = standIn("Blood");
-    am.zjFishTemplates[10] = standIn("FourLegged", true);
-    am.zjFishTemplates[11] = standIn("TwoTongs", true);
     am.alienTemplates[6] = standIn("LongBone");
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());

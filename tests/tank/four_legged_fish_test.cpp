@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/floor_fish_templates.hpp"
 #include "floor_fish_fixture.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/circle_collider_2d.hpp"
@@ -264,6 +265,11 @@ TEST_F(FourLeggedFishTest, ReusedFishStartsAfresh) {
   seconds(2.6);
   EXPECT_FLOAT_EQ(y(f), f.posY);
   EXPECT_EQ(state(f.animator.get()), "Walk");
+}
+
+TEST(FloorFishAnimators, NameOnlyTheirOwnStatesAndParameters) {
+  EXPECT_EQ(content::FourLeggedFishAnimatorController()->validate(), std::vector<std::string>{});
+  EXPECT_EQ(content::TwoTongsFishAnimatorController()->validate(), std::vector<std::string>{});
 }
 
 }  // namespace
