@@ -5,6 +5,7 @@
 #include "content/alien_templates.hpp"
 #include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
+#include "content/floor_fish_templates.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
 #include "content/long_bone_templates.hpp"
@@ -103,6 +104,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   for (int i = 0; i < 3; ++i) am->eggSprites.push_back(ShopBarArt::EggSprite(i));
   for (int i = 0; i <= 10; ++i) am->wqTypeSpriteList.push_back(ShopBarArt::WeaponSprite(i));
   FillFishCatalogue(*am);
+  FillFloorFishTemplates(*am);
   FillPickupTemplates(*am);
   FillAlienTemplates(am->alienTemplates);
   am->alienTemplates[6] = LongBoneAlienTemplate();

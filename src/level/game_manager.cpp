@@ -27,6 +27,8 @@
 #include "platform/log.hpp"
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
+#include "tank/fish/four_legged_fish.hpp"
+#include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
 #include "tank/effects/bubble_manager.hpp"
@@ -540,7 +542,11 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
     GameObject* go = ref.get();
     if (!go || go->active_self()) continue;
     if (JLFish* f = go->get_component<JLFish>(); f && f->isXNiLevelFish) continue;
-    if (TankStandIn* s = TankStandIn::Of(go)) {
+    if (auto* f = go->get_component<FourLeggedFish>()) {
+      f->Reuse(needDrop);
+    } else if (auto* t = go->get_component<TwoTongsFish>()) {
+      t->Reuse(needDrop);
+    } else if (TankStandIn* s = TankStandIn::Of(go)) {
       s->isNeedDrop = needDrop;
       s->ReUse();
     } else {
@@ -551,6 +557,8 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().zjFishTemplates, templateIndex);
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  if (auto* f = go.get_component<FourLeggedFish>()) f->isNeedDropDown = needDrop;
+  if (auto* t = go.get_component<TwoTongsFish>()) t->isNeedFallFromTop = needDrop;
   if (TankStandIn* s = TankStandIn::Of(&go)) s->isNeedDrop = needDrop;
   list.emplace_back(&go);
   return &go;

@@ -12,9 +12,11 @@
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/projectiles/dao_dan_save_object.hpp"
 #include "tank/projectiles/energy_ball_data_object.hpp"
-#include "foundation/records/four_legged_fish_data_object.hpp"
+#include "tank/fish/four_legged_fish.hpp"
+#include "tank/fish/four_legged_fish_data_object.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"
-#include "foundation/records/two_tongs_fish_data_object.hpp"
+#include "tank/fish/two_tongs_fish.hpp"
+#include "tank/fish/two_tongs_fish_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -93,6 +95,12 @@ bool IsActive(const platform::Ref<GameObject>& ref) { return ref && ref->active_
 std::string StandInRecord(const GameObject& go) {
   const TankStandIn* s = TankStandIn::Of(&go);
   return s ? s->dataString : std::string();
+}
+
+std::string FloorFishRecord(const GameObject& go) {
+  if (const auto* f = go.get_component<FourLeggedFish>()) return f->GetSaveData();
+  if (const auto* f = go.get_component<TwoTongsFish>()) return f->GetSaveData();
+  return StandInRecord(go);
 }
 
 bool IsKnownAnimal(int v) {
@@ -235,7 +243,7 @@ std::string FloorFishSaveData(const GameManager::ObjectList& list, const std::ve
   for (auto& ref : list) {
     if (!IsActive(ref)) continue;
     if (JLFish* f = ComponentOf<JLFish>(ref); f && f->IsDead()) continue;
-    out.add(StandInRecord(*ref));
+    out.add(FloorFishRecord(*ref));
   }
   out.add_all(unplaced);
   out.add_all(hidden);
@@ -490,9 +498,9 @@ void GameManager::MakeTwoTongsFishesFromSavedData(const std::string& text) {
   for (std::string_view part : SplitParts(text, '*')) {
     TwoTongsFishDataObject data;
     if (!ReadFloorFish("two-tongs fish", part, data, itemsRead, items, xniHiddenTwoTongsFishDataList, *this)) continue;
-    // The floor fish's own restore comes with its class; its stand-in keeps the text.
     GameObject* go = MakeTwoTongsFish(false);
-    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    if (TwoTongsFish* f = go ? go->get_component<TwoTongsFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.twoTongsFishes.emplace_back(part);
   }
 }
@@ -505,7 +513,8 @@ void GameManager::MakeFourLeggedFishFromSavedData(const std::string& text) {
     if (!ReadFloorFish("four-legged fish", part, data, itemsRead, items, xniHiddenFourLeggedFishDataList, *this))
       continue;
     GameObject* go = CreateFourLeggedFish(false);
-    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    if (FourLeggedFish* f = go ? go->get_component<FourLeggedFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.fourLeggedFishes.emplace_back(part);
   }
 }

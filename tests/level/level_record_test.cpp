@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tank/aliens/alien_long_bone_data_object.hpp"
+#include "tank/fish/two_tongs_fish_data_object.hpp"
+#include "tank/fish/four_legged_fish_data_object.hpp"
 #include "foundation/data_manager.hpp"
 #include "tank/projectiles/dao_dan_save_object.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
@@ -132,7 +135,7 @@ TEST_F(LevelRecord, AFullTankComesBackAsItWasSaved) {
   EXPECT_EQ(after.leftVMenuBarDataStr, before.leftVMenuBarDataStr);
 }
 
-TEST_F(LevelRecord, KindsNotPlacedYetKeepTheirEntriesThroughARoundTrip) {
+TEST_F(LevelRecord, EntriesOfEveryKindSurviveARoundTrip) {
   GameManagerDataObject r;
   r.zjFishesDataStr = fish_record(0, {0, 0}, "target-fish");
   r.twoTongsFishesDataStr = R"({"pos":{"x":1,"y":-2},"uniqueIDString":"tt1"}*{"pos":{"x":2,"y":-2}})";
@@ -147,9 +150,23 @@ TEST_F(LevelRecord, KindsNotPlacedYetKeepTheirEntriesThroughARoundTrip) {
   store(r);
   restart();
   const GameManagerDataObject s = stored_record();
-  EXPECT_EQ(s.twoTongsFishesDataStr, r.twoTongsFishesDataStr);
-  EXPECT_EQ(s.fourLeggedFishesDataStr, r.fourLeggedFishesDataStr);
-  EXPECT_EQ(s.longBoneAlienDataStr, r.longBoneAlienDataStr);
+  // The floor fish and the long-bone alien are placed by their own classes, which write their
+  // whole record back: what the entries said survives.
+  const std::string tongs = s.twoTongsFishesDataStr;
+  ASSERT_EQ(std::count(tongs.begin(), tongs.end(), '*'), 1);
+  TwoTongsFishDataObject firstTongs;
+  ASSERT_TRUE(platform::read_record(tongs.substr(0, tongs.find('*')), firstTongs));
+  EXPECT_EQ(firstTongs.uniqueIDString, "tt1");
+  EXPECT_FLOAT_EQ(firstTongs.pos.x, 1);
+  FourLeggedFishDataObject legged;
+  ASSERT_TRUE(platform::read_record(s.fourLeggedFishesDataStr, legged));
+  EXPECT_EQ(legged.timerCounter, 4);
+  EXPECT_EQ(legged.uniqueIDString, "fl1");
+  AlienLongBoneDataObject chain;
+  ASSERT_TRUE(platform::read_record(s.longBoneAlienDataStr, chain));
+  EXPECT_EQ(chain.healthValue, 40);
+  EXPECT_EQ(chain.powerType, PowerSourceType::SharpHead);
+  EXPECT_FLOAT_EQ(chain.pos.y, 1);
   EXPECT_EQ(s.qiuSavedDataStr, r.qiuSavedDataStr);
   EXPECT_EQ(s.animaBZiThatFromZJFishChangeDataStr, r.animaBZiThatFromZJFishChangeDataStr);
   EXPECT_EQ(s.theAnimalFromKDouBShengDataStr, r.theAnimalFromKDouBShengDataStr);

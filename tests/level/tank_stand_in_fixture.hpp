@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, weapon hits, floor and special fish):
+// yet (pets, weapon hits, special fish):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -33,8 +33,6 @@ class StandInScene : public LevelScene {
     fill(am.weaponHitTemplates, 6, "Hit");
     fill(am.animalTemplates, 24, "Animal");
     fill(am.xniTemplates, 9, "XNi");
-    am.zjFishTemplates[10] = standIn("FourLegged", true);
-    am.zjFishTemplates[11] = standIn("TwoTongs", true);
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();

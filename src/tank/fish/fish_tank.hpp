@@ -41,6 +41,12 @@ class FishTank {
     return nullptr;
   }
   virtual platform::GameObject* ObtainShortestGolderBug(platform::Vec2 /*frompos*/) { return nullptr; }
+  // The floor fish's targets, as positions; NoPosition() when there is none.
+  virtual platform::Vec2 GetShortestDistanceOfXingXingPosition(platform::Vec2 pos);
+  virtual platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType);
+  virtual platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos);
+  static platform::Vec2 NoPosition();
+  static bool IsNoPosition(platform::Vec2 p);
 
   // Creations.
   virtual platform::GameObject* CreateZJFish(ZJFishType type, platform::Vec2 pos, Direction thedirect,
@@ -69,4 +75,8 @@ class FishTank {
   // An alien's biting mouth: true when the other collider bites (the alien then switches its
   // bite off for a while); the fish does the rest.
   virtual bool TryAlienBite(const platform::Collider2D& /*other*/) { return false; }
+
+  // A shell the four-legged fish pushes up may not fall until it is let go; the shells answer
+  // this once they are in the game, until then a shell is never held.
+  virtual void SetBKeReadyToFalldown(platform::GameObject& /*shell*/, bool /*ready*/) {}
 };

@@ -67,6 +67,26 @@ GameObject* GameManagerFishTank::ObtainShortestGolderBug(platform::Vec2 frompos)
   return gm ? gm->ObtainShortestGolderBug(frompos) : nullptr;
 }
 
+platform::Vec2 GameManagerFishTank::GetShortestDistanceOfXingXingPosition(platform::Vec2 pos) {
+  GameManager* gm = controller();
+  return gm ? gm->GetShortestDistanceOfXingXingPosition(pos) : NoPosition();
+}
+
+platform::Vec2 GameManagerFishTank::ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType type) {
+  GameManager* gm = controller();
+  return gm ? gm->ObtainShortestDistanceOfExoticShiWu(fishPos, type) : NoPosition();
+}
+
+platform::Vec2 GameManagerFishTank::ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) {
+  GameManager* gm = controller();
+  return gm ? gm->ObtainShortestDistanceOfLitterZJFishPositon(fromPos) : NoPosition();
+}
+
+bool GameManagerFishTank::IsHasAnimalWhiteHaiTun() const {
+  GameManager* gm = controller();
+  return gm && gm->IsHasAnimalWhiteHaiTun();
+}
+
 GameObject* GameManagerFishTank::CreateJingBi(JingBiType type, platform::Vec2 pos, int order, bool collectable) {
   GameManager* gm = controller();
   return gm ? gm->CreateJingBi(type, pos, order, collectable) : nullptr;

@@ -19,6 +19,10 @@ class GameManagerFishTank : public platform::Component, public FishTank {
                                      int timercountForChildBirth, bool isXNiFish,
                                      const XNiPurchasedFishData* xniFishData) override;
   platform::GameObject* ObtainShortestGolderBug(platform::Vec2 frompos) override;
+  platform::Vec2 GetShortestDistanceOfXingXingPosition(platform::Vec2 pos) override;
+  platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) override;
+  platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) override;
+  bool IsHasAnimalWhiteHaiTun() const override;
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
   void ShowFishBlood(platform::Vec2 pos) override;
   bool IsGoldenBug(const platform::Collider2D& other) const override;

@@ -1,18 +1,22 @@
 #pragma once
-// A two-tongs floor fish as the level record keeps it; the level record joins them with "*".
+// A two-tongs fish as the level record keeps it; its position lies on the floor line.
 #include <string>
 
 #include "platform/math.hpp"
 
 struct TwoTongsFishDataObject {
-  platform::Vec2 pos{};  // its y is the floor line
+  platform::Vec2 pos{};
   int timerCountForEat = 0;
   int timerCountForGenerateGoldenBug = 0;
   bool isStarveState = false;
   bool isWantShiWu = false;
   std::string uniqueIDString;
   bool isXNiLevelFish = false;
-  std::string xnifishDataString;
+  std::string xnifishDataString;  // the aquarium record's JSON; empty for other fish
+
+  std::string ObtainSaveDataString() const;
+  // Rewrites the nested aquarium record with its hidden flag; unreadable nested data is left.
+  void SetXniFishHidden(bool hidden);
 
   template <class V>
   void fields(V& v) {

@@ -1,5 +1,5 @@
 #pragma once
-// A four-legged floor fish as the level record keeps it; the level record joins them with "*".
+// A four-legged fish as the level record keeps it.
 #include <string>
 
 #include "platform/math.hpp"
@@ -11,9 +11,13 @@ struct FourLeggedFishDataObject {
   int sortingOrder = 0;
   platform::Vec2 pos{};
   bool isXNiLevelFish = false;
-  std::string xnifishDataString;  // its aquarium purchase record, "" for other fish
+  std::string xnifishDataString;  // the aquarium record's JSON; empty for other fish
   int eatShiWuCntInXNiLevel = 0;
   std::string uniqueIDString;
+
+  std::string ObtainSaveDataString() const;
+  // Rewrites the nested aquarium record with its hidden flag; unreadable nested data is left.
+  void SetXniFishHidden(bool hidden);
 
   template <class V>
   void fields(V& v) {

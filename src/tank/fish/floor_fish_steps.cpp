@@ -1,0 +1,63 @@
+#include "tank/fish/floor_fish_steps.hpp"
+
+#include <algorithm>
+
+#include "foundation/asset_manager.hpp"
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/particle_system.hpp"
+#include "platform/random.hpp"
+#include "tank/fish/jl_fish.hpp"
+
+using platform::Vec2;
+
+bool FloorFishSteps::InXNiLevel(const JLFish& fish) {
+  FishTank* t = fish.tank();
+  return fish.isXNiLevelFish || (t && t->IsXNiGameMode());
+}
+
+float FloorFishSteps::FloorLine(const JLFish& fish) {
+  return fish.availableSwimArea.y_min() + (InXNiLevel(fish) ? 0.1f : 0.f);
+}
+
+Vec2 FloorFishSteps::RandomFloorPoint(const JLFish& fish, float posY) {
+  const platform::Rect& a = fish.availableSwimArea;
+  return {platform::Random::range(a.x_min(), a.x_max()), posY};
+}
+
+Vec2 FloorFishSteps::DeadSlideEnd(const JLFish& fish, float posY) {
+  Vec2 pos = fish.transform().position();
+  const platform::Rect& a = fish.availableSwimArea;
+  float x = pos.x + (fish.targetPos.x < pos.x ? -0.8f : 0.8f);
+  // An area narrower than nothing (a tiny screen) keeps the fish where it is.
+  if (a.width >= 0) x = std::clamp(x, a.x_min(), a.x_max());
+  return {x, posY};
+}
+
+Vec2 FloorFishSteps::WalkStep(Vec2 pos, Vec2 target, bool chasing, float speed, float wanderFactor, float dt) {
+  if (!chasing) return Vec2::lerp(pos, target, std::clamp(wanderFactor * dt, 0.f, 1.f));
+  Vec2 d = target - pos;
+  float len = d.length(), step = speed * dt;
+  return len <= step ? target : pos + d * (step / len);
+}
+
+void FloorFishSteps::ShowLandingBubbles(platform::Engine& engine, Vec2 at) {
+  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0);
+  if (!tmpl) return;
+  platform::GameObject& bubbles = engine.instantiate(*tmpl, {at.x, at.y, 0});
+  if (auto* ps = bubbles.get_component<platform::ParticleSystem>()) {
+    ps->rate_over_time = 3;
+    ps->max_particles = 5;
+  }
+  engine.destroy(&bubbles, 10);
+}
+
+float FloorFishSteps::WorldYOfScreenHeight(const platform::Engine&, float pixels) {
+  platform::Camera* cam = platform::Camera::main();
+  return cam ? cam->screen_to_world_point({0, pixels}).y : pixels / 100.f;
+}
+
+float FloorFishSteps::ScreenTopWorldY(const platform::Engine& engine) {
+  return WorldYOfScreenHeight(engine, float(engine.screen().height));
+}

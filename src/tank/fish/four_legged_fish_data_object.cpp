@@ -1,0 +1,13 @@
+#include "tank/fish/four_legged_fish_data_object.hpp"
+
+#include "foundation/records/xni_purchased_fish_data.hpp"
+#include "platform/record.hpp"
+
+std::string FourLeggedFishDataObject::ObtainSaveDataString() const { return platform::write_record(*this); }
+
+void FourLeggedFishDataObject::SetXniFishHidden(bool hidden) {
+  XNiPurchasedFishData data;
+  if (!platform::read_record(xnifishDataString, data)) return;
+  data.isHidden = hidden;
+  xnifishDataString = platform::write_record(data);
+}
