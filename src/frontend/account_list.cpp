@@ -62,6 +62,8 @@ void AccountList::ShowAccounts() {
       item->itemClickAction = [this](platform::GameObject& r) { OnItemClick(r); };
     }
     itemList.emplace_back(row);
+    // Numbered, so that each row has a path of its own.
+    row.set_name("Row" + std::to_string(itemList.size()));
     if (contentOb) {
       row.transform().set_parent(&contentOb->transform(), false);
       row.transform().set_local_scale({1, 1, 1});
