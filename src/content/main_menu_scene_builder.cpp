@@ -85,9 +85,9 @@ platform::Image& picture(GameObject& go, platform::SpritePtr sprite, bool catche
 platform::SpritePtr face(const std::string& name, Vec2 size, Color top, Color bottom, Color rim) {
   // Round ends on small buttons, gently rounded corners on big panels.
   const float r = std::min(0.35f, 28.f / std::min(size.x, size.y));
-  return a::sprite(name, size / 100.f,
-                   {a::with_gradient(a::box({0, 0}, {1, 1}, r, top, rim, 0.06f), bottom),
-                    a::box({0, 0.22f}, {0.9f, 0.34f}, r, Color{1, 1, 1, 0.18f})});
+  std::vector<platform::ArtShape> shapes{a::with_gradient(a::box({0, 0}, {1, 1}, r, top, rim, std::min(0.06f, 6.f / size.y)), bottom)};
+  if (size.y < 200) shapes.push_back(a::box({0, 0.22f}, {0.9f, 0.34f}, r, Color{1, 1, 1, 0.18f}));  // a gloss on buttons
+  return a::sprite(name, size / 100.f, std::move(shapes));
 }
 
 GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
