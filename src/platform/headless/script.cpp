@@ -80,6 +80,10 @@ ParsedScript parse_script(std::string_view text) {
     } else if (cmd == "release") {
       c.kind = ScriptCommand::Kind::Release;
       if (words.size() != 1) return bad("release takes nothing"), out;
+    } else if (cmd == "type") {
+      c.kind = ScriptCommand::Kind::Type;
+      c.argument = rest_after(line, cmd);
+      if (c.argument.empty()) return bad("expected text after type"), out;
     } else if (cmd == "click" || cmd == "tap-object" || cmd == "load" || cmd == "dump") {
       c.kind = cmd == "click"        ? ScriptCommand::Kind::Click
                : cmd == "tap-object" ? ScriptCommand::Kind::TapObject
@@ -183,6 +187,14 @@ bool ScriptDriver::next_frame(Engine& engine, std::vector<InputEvent>& events) {
         engine.request_scene(SceneManager::normalize(c.argument));
         idle_frames_ = 1;
         break;
+      case ScriptCommand::Kind::Type: {
+        // Typed text goes to the focused input field, as from a keyboard.
+        InputEvent e;
+        e.type = InputEvent::Type::Text;
+        e.text = c.argument;
+        pending_.push_back({e});
+        break;
+      }
       case ScriptCommand::Kind::Dump:
         if (dump_ && !dump_(engine, c.argument)) return fail(c, "cannot write \"" + c.argument + "\"");
         break;

@@ -1,6 +1,6 @@
 #pragma once
 // Scripted input for headless and windowed runs: one command a line.
-//   tap X Y | press X Y | move X Y | release | click PATH | tap-object PATH
+//   tap X Y | press X Y | move X Y | release | click PATH | tap-object PATH | type TEXT
 //   wait S | frames N | load NAME | dump FILE        (# starts a comment)
 // Screen points are pixels with the origin at the bottom-left.
 #include <string>
@@ -17,7 +17,7 @@ class Engine;
 class GameObject;
 
 struct ScriptCommand {
-  enum class Kind { Tap, Press, Move, Release, Click, TapObject, Wait, Frames, Load, Dump };
+  enum class Kind { Tap, Press, Move, Release, Click, TapObject, Wait, Frames, Load, Dump, Type };
   Kind kind = Kind::Wait;
   Vec2 point{};
   std::string argument;  // path, scene or file

@@ -1,0 +1,392 @@
+#include "content/main_menu_scene_builder.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "content/art_shapes.hpp"
+#include "content/dialog_panel_builder.hpp"
+#include "frontend/account_info_item.hpp"
+#include "frontend/account_list.hpp"
+#include "frontend/add_account.hpp"
+#include "frontend/main_menu_scene.hpp"
+#include "frontend/profile_strings.hpp"
+#include "frontend/store_stand_in.hpp"
+#include "frontend/warning_should_enter_use_name_dialog.hpp"
+#include "platform/button.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas.hpp"
+#include "platform/engine.hpp"
+#include "platform/image.hpp"
+#include "platform/input_field.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/scroll_rect.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/text.hpp"
+#include "platform/toggle.hpp"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+namespace a = content::art;
+
+const Color kInk = Color::rgb(60, 35, 10);
+const Color kCream = Color::rgb(255, 244, 214);
+
+platform::RectTransform& rect(GameObject& go) {
+  if (auto* rt = go.get_component<platform::RectTransform>()) return *rt;
+  return go.add_component<platform::RectTransform>();
+}
+
+GameObject& ui(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+  GameObject& go = e.create_object(name, &parent);
+  auto& rt = rect(go);
+  rt.set_anchors(anchor, anchor);
+  rt.set_pivot(pivot);
+  rt.set_size_delta(size);
+  rt.set_anchored_position(pos);
+  return go;
+}
+
+GameObject& centred(Engine& e, const char* name, GameObject& parent, Vec2 pos, Vec2 size) {
+  return ui(e, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+}
+
+GameObject& stretch(Engine& e, const char* name, GameObject& parent) {
+  GameObject& go = e.create_object(name, &parent);
+  auto& rt = rect(go);
+  rt.set_anchors({0, 0}, {1, 1});
+  rt.set_size_delta({0, 0});
+  rt.set_anchored_position({0, 0});
+  return go;
+}
+
+platform::Text& label(GameObject& go, const std::string& text, float size, Color c, bool bold = true) {
+  auto& t = go.add_component<platform::Text>();
+  t.set_text(text);
+  t.font_size = size;
+  t.bold = bold;
+  t.set_color(c);
+  t.raycast_target = false;
+  return t;
+}
+
+platform::Image& picture(GameObject& go, platform::SpritePtr sprite, bool catches = false) {
+  auto& img = go.add_component<platform::Image>();
+  img.sprite = std::move(sprite);
+  img.raycast_target = catches;
+  return img;
+}
+
+// A glossy rounded face for buttons and panels.
+platform::SpritePtr face(const std::string& name, Vec2 size, Color top, Color bottom, Color rim) {
+  // Round ends on small buttons, gently rounded corners on big panels.
+  const float r = std::min(0.35f, 28.f / std::min(size.x, size.y));
+  std::vector<platform::ArtShape> shapes{a::with_gradient(a::box({0, 0}, {1, 1}, r, top, rim, std::min(0.06f, 6.f / size.y)), bottom)};
+  if (size.y < 200) shapes.push_back(a::box({0, 0.22f}, {0.9f, 0.34f}, r, Color{1, 1, 1, 0.18f}));  // a gloss on buttons
+  return a::sprite(name, size / 100.f, std::move(shapes));
+}
+
+GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
+                   platform::SpritePtr look) {
+  GameObject& go = ui(e, name, parent, anchor, pivot, pos, size);
+  go.set_tag("Button");
+  picture(go, std::move(look), true);
+  go.add_component<platform::Button>();
+  return go;
+}
+
+// The caption child "Text" that the menu writes.
+void caption(Engine& e, GameObject& button, const std::string& text, float size, Color c, Vec2 offset = {0, 0}) {
+  GameObject& t = stretch(e, "Text", button);
+  rect(t).set_anchored_position(offset);
+  label(t, text, size, c);
+}
+
+GameObject& backdrop(Engine& e, GameObject& parent, float alpha) {
+  GameObject& b = stretch(e, "Backdrop", parent);
+  b.set_tag("Button");
+  b.add_component<platform::Image>().set_color(Color{0, 0, 0, alpha});
+  return b;
+}
+
+platform::SpritePtr shell_icon() {
+  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
+  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
+                                                 {-0.3f, 0.35f}},
+                                                pink, rim, 0.06f)};
+  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
+  return a::sprite("MenuShellIcon", {0.5f, 0.5f}, std::move(s));
+}
+
+platform::SpritePtr note_icon(bool off) {
+  const Color ink = Color::rgb(40, 60, 120);
+  std::vector<platform::ArtShape> s{a::ellipse({-0.15f, -0.22f}, {0.28f, 0.22f}, ink), a::ellipse({0.2f, -0.12f}, {0.28f, 0.22f}, ink),
+                                    a::line({{-0.02f, -0.2f}, {-0.02f, 0.32f}}, ink, 0.07f),
+                                    a::line({{0.33f, -0.1f}, {0.33f, 0.42f}}, ink, 0.07f),
+                                    a::polygon({{-0.05f, 0.28f}, {0.36f, 0.38f}, {0.36f, 0.46f}, {-0.05f, 0.36f}}, ink)};
+  if (off) s.push_back(a::line({{-0.4f, -0.4f}, {0.4f, 0.4f}}, Color::rgb(220, 50, 40), 0.1f));
+  return a::sprite(off ? "MusicOffIcon" : "MusicOnIcon", {0.5f, 0.5f}, std::move(s));
+}
+
+platform::SpritePtr speaker_icon(bool off) {
+  const Color ink = Color::rgb(40, 60, 120);
+  std::vector<platform::ArtShape> s{a::polygon({{-0.4f, -0.12f}, {-0.2f, -0.12f}, {0.05f, -0.35f}, {0.05f, 0.35f}, {-0.2f, 0.12f},
+                                                {-0.4f, 0.12f}},
+                                               ink)};
+  if (off) {
+    s.push_back(a::line({{0.15f, -0.15f}, {0.42f, 0.15f}}, Color::rgb(220, 50, 40), 0.09f));
+    s.push_back(a::line({{0.15f, 0.15f}, {0.42f, -0.15f}}, Color::rgb(220, 50, 40), 0.09f));
+  } else {
+    s.push_back(a::line({{0.16f, -0.14f}, {0.22f, 0}, {0.16f, 0.14f}}, ink, 0.06f));
+    s.push_back(a::line({{0.28f, -0.26f}, {0.38f, 0}, {0.28f, 0.26f}}, ink, 0.06f));
+  }
+  return a::sprite(off ? "SoundOffIcon" : "SoundOnIcon", {0.5f, 0.5f}, std::move(s));
+}
+
+platform::SpritePtr diver_icon() {
+  const Color ink = Color::rgb(255, 250, 235);
+  return a::sprite("ProfileIcon", {0.5f, 0.5f},
+                   {a::ellipse({0, 0.18f}, {0.42f, 0.42f}, ink), a::box({0, -0.3f}, {0.7f, 0.36f}, 0.5f, ink)});
+}
+
+// The sea behind everything: deep water with light from above, sand, weed and a few fish.
+void add_sea(Engine& e) {
+  std::vector<platform::ArtShape> s{
+      a::with_gradient(a::box({0, 0}, {1, 1}, 0, Color::rgb(70, 175, 225)), Color::rgb(8, 45, 105))};
+  for (int i = 0; i < 6; ++i) {
+    float x = -0.42f + 0.17f * static_cast<float>(i);
+    s.push_back(a::polygon({{x - 0.02f, 0.5f}, {x + 0.03f, 0.5f}, {x + 0.12f, -0.25f}, {x + 0.04f, -0.25f}}, Color{1, 1, 1, 0.06f}));
+  }
+  s.push_back(a::with_gradient(a::polygon({{-0.5f, -0.36f}, {-0.2f, -0.39f}, {0.1f, -0.35f}, {0.5f, -0.4f}, {0.5f, -0.5f}, {-0.5f, -0.5f}},
+                                          Color::rgb(235, 205, 145)),
+                               Color::rgb(175, 135, 85)));
+  for (float x : {-0.46f, -0.41f, 0.37f, 0.43f, 0.47f}) {
+    const Color weed = Color::rgb(40, 150, 90);
+    s.push_back(a::line({{x, -0.42f}, {x - 0.015f, -0.3f}, {x + 0.01f, -0.18f}, {x - 0.01f, -0.07f}}, weed, 0.012f));
+  }
+  struct Fish { Vec2 at; float size; Color c; bool left; };
+  for (const Fish& f : {Fish{{-0.36f, 0.12f}, 0.05f, Color::rgb(255, 170, 60), false},
+                        Fish{{0.33f, 0.26f}, 0.04f, Color::rgb(250, 120, 150), true},
+                        Fish{{0.4f, -0.2f}, 0.06f, Color::rgb(120, 220, 160), true},
+                        Fish{{-0.3f, -0.24f}, 0.035f, Color::rgb(250, 220, 90), false}}) {
+    const float d = f.left ? -1.f : 1.f, w = f.size, h = f.size * 1.3f;
+    s.push_back(a::polygon({{f.at.x - d * w * 0.9f, f.at.y}, {f.at.x - d * w * 1.5f, f.at.y + h * 0.5f},
+                            {f.at.x - d * w * 1.5f, f.at.y - h * 0.5f}},
+                           f.c));
+    s.push_back(a::ellipse(f.at, {w * 2, h}, f.c, Color{0, 0, 0, 0.25f}, 0.002f));
+    s.push_back(a::ellipse({f.at.x + d * w * 0.5f, f.at.y + h * 0.12f}, {w * 0.3f, w * 0.3f * 1.78f}, Color::white()));
+    s.push_back(a::ellipse({f.at.x + d * w * 0.55f, f.at.y + h * 0.12f}, {w * 0.14f, w * 0.14f * 1.78f}, Color::black()));
+  }
+  GameObject& bg = e.create_object("Bg");
+  auto& sr = bg.add_component<platform::SpriteRenderer>();
+  sr.sprite = a::sprite("MenuSea", {12.8f, 7.2f}, std::move(s));
+  sr.sorting_layer = "Background";
+}
+
+void add_mode_buttons(Engine& e, GameObject& canvas) {
+  GameObject& modes = centred(e, "ModeBtns", canvas, {0, -40}, {820, 330});
+  struct Mode { const char* name; Vec2 at; Color top, bottom; };
+  const Mode list[] = {
+      {"BtnMaoXianMode", {-205, 82}, Color::rgb(255, 205, 70), Color::rgb(235, 140, 30)},
+      {"BtnTimeMode", {205, 82}, Color::rgb(120, 215, 255), Color::rgb(40, 130, 220)},
+      {"BtnTiaoZhanMode", {-205, -82}, Color::rgb(255, 140, 120), Color::rgb(210, 60, 60)},
+      {"BtnVirtualMoShi", {205, -82}, Color::rgb(150, 235, 140), Color::rgb(50, 165, 90)},
+  };
+  for (const Mode& m : list) {
+    GameObject& b = button(e, m.name, modes, {0.5f, 0.5f}, {0.5f, 0.5f}, m.at, {390, 140},
+                           face(std::string("Face") + m.name, {390, 140}, m.top, m.bottom, Color::rgb(90, 50, 20)));
+    const bool adventure = std::string(m.name) == "BtnMaoXianMode";
+    caption(e, b, "", 42, Color::white(), {0, adventure ? 14.f : 0.f});
+    if (adventure) {
+      GameObject& info = ui(e, "LevelInfo", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -38}, {360, 40});
+      label(info, "", 28, kInk);
+    }
+  }
+  modes.set_active(false);  // the menu shows it when it displays itself
+}
+
+void add_corner_groups(Engine& e, GameObject& canvas) {
+  const Color wood = Color::rgb(120, 70, 30);
+  // Top left: the profile.
+  GameObject& account = button(e, "Account", canvas, {0, 1}, {0, 1}, {15, -15}, {280, 70},
+                               face("AccountFace", {280, 70}, Color::rgb(90, 150, 230), Color::rgb(40, 80, 170), Color::rgb(20, 40, 90)));
+  picture(ui(e, "Icon", account, {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {46, 46}), diver_icon());
+  GameObject& name = ui(e, "NameText", account, {0, 0.5f}, {0, 0.5f}, {70, 0}, {200, 56});
+  label(name, "", 30, Color::white()).alignment = platform::DrawItem::Align::Left;
+  account.set_active(false);
+
+  // Top right: the shell total.
+  GameObject& shells = ui(e, "BeKeValueBg", canvas, {1, 1}, {1, 1}, {-15, -15}, {260, 70});
+  picture(shells, face("ShellsFace", {260, 70}, Color::rgb(255, 240, 200), Color::rgb(235, 205, 150), wood));
+  picture(ui(e, "bkeIcon", shells, {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {52, 52}), shell_icon());
+  GameObject& total = ui(e, "Text", shells, {0, 0.5f}, {0, 0.5f}, {70, 0}, {120, 56});
+  label(total, "0", 32, kInk).alignment = platform::DrawItem::Align::Left;
+  GameObject& plus = button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {54, 54},
+                            face("PlusFace", {54, 54}, Color::rgb(130, 220, 110), Color::rgb(50, 160, 60), Color::rgb(20, 90, 30)));
+  caption(e, plus, "+", 40, Color::white());
+  shells.set_active(false);
+
+  // Under the shells: free shells for a video, shown while one is ready.
+  GameObject& free = button(e, "FreeGetBke", canvas, {1, 1}, {1, 1}, {-15, -95}, {260, 60},
+                            face("FreeFace", {260, 60}, Color::rgb(255, 120, 200), Color::rgb(200, 40, 140), Color::rgb(110, 20, 70)));
+  caption(e, free, "FREE +500", 28, Color::white());
+  free.set_active(false);
+
+  // Bottom left: music and sound.
+  GameObject& switches = ui(e, "MusicSoundBtns", canvas, {0, 0}, {0, 0}, {15, 15}, {170, 80});
+  const platform::SpritePtr round = face("SwitchFace", {80, 80}, Color::rgb(255, 250, 235), Color::rgb(215, 225, 240), Color::rgb(40, 60, 120));
+  auto toggle_button = [&](const char* n, float x, platform::SpritePtr icon) {
+    GameObject& b = button(e, n, switches, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {76, 76}, round);
+    picture(stretch(e, "Icon", b), std::move(icon));
+  };
+  toggle_button("BtnMusicOn", 40, note_icon(false));
+  toggle_button("BtnMusicOff", 40, note_icon(true));
+  toggle_button("BtnSoundOn", 128, speaker_icon(false));
+  toggle_button("BtnSoundOff", 128, speaker_icon(true));
+
+  // Bottom right: the guide and the store.
+  GameObject& sg = ui(e, "StoreAndGuideBtns", canvas, {1, 0}, {1, 0}, {-15, 15}, {370, 80});
+  GameObject& guide = button(e, "BtnGuide", sg, {0, 0.5f}, {0, 0.5f}, {0, 0}, {170, 76},
+                             face("GuideFace", {170, 76}, Color::rgb(200, 170, 255), Color::rgb(120, 80, 210), Color::rgb(60, 30, 120)));
+  caption(e, guide, "GUIDE", 30, Color::white());
+  guide.set_active(false);
+  GameObject& store = button(e, "BtnStore", sg, {1, 0.5f}, {1, 0.5f}, {0, 0}, {180, 76},
+                             face("StoreFace", {180, 76}, Color::rgb(255, 215, 80), Color::rgb(225, 150, 20), Color::rgb(120, 70, 10)));
+  caption(e, store, "STORE", 30, kInk);
+  store.set_active(false);
+}
+
+platform::GameTemplate account_row_template() {
+  return {"AccountRow", [](GameObject& root) {
+            Engine& e = root.engine();
+            root.set_tag("Button");
+            auto& rt = rect(root);
+            rt.set_anchors({0.5f, 1}, {0.5f, 1});
+            rt.set_size_delta({440, 70});
+            picture(root, face("RowFace", {440, 70}, Color::rgb(255, 250, 235), Color::rgb(230, 220, 195), Color::rgb(150, 110, 60)), true);
+            root.add_component<platform::Toggle>();
+            GameObject& check = ui(e, "CheckIcon", root, {0, 0.5f}, {0.5f, 0.5f}, {40, 0}, {40, 40});
+            picture(check, a::sprite("CheckMark", {0.4f, 0.4f},
+                                     {a::ellipse({0, 0}, {1, 1}, Color::rgb(80, 190, 90)),
+                                      a::line({{-0.25f, 0}, {-0.05f, -0.22f}, {0.28f, 0.22f}}, Color::white(), 0.12f)}));
+            GameObject& n = ui(e, "Name", root, {0, 0.5f}, {0, 0.5f}, {80, 0}, {340, 56});
+            label(n, "Player", 30, kInk).alignment = platform::DrawItem::Align::Left;
+            root.add_component<AccountInfoItem>();
+          }};
+}
+
+GameObject& panel_body(Engine& e, const char* name, GameObject& parent, Vec2 size) {
+  GameObject& bg = centred(e, name, parent, {0, 0}, size);
+  picture(bg, face(std::string("Panel") + name, size, kCream, Color::rgb(240, 220, 175), Color::rgb(120, 70, 30)), true);
+  return bg;
+}
+
+void title(Engine& e, GameObject& parent, const char* text, float y) {
+  GameObject& t = ui(e, "Title", parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {480, 56});
+  label(t, text, 36, kInk);
+}
+
+void add_profile_dialogs(Engine& e, GameObject& dialogs) {
+  const platform::SpritePtr ok = face("OkFace", {170, 64}, Color::rgb(120, 210, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30));
+  const platform::SpritePtr grey = face("GreyFace", {170, 64}, Color::rgb(230, 230, 230), Color::rgb(170, 170, 175), Color::rgb(80, 80, 90));
+
+  // The list of profiles.
+  GameObject& list = stretch(e, "AccountListPanel", dialogs);
+  list.set_active(false);
+  backdrop(e, list, 0.55f);
+  GameObject& lbg = panel_body(e, "BG", list, {560, 540});
+  title(e, lbg, "PLAYERS", -18);
+  GameObject& close = button(e, "BtnClose", lbg, {1, 1}, {0.5f, 0.5f}, {-16, -16}, {56, 56},
+                             face("CloseFace", {56, 56}, Color::rgb(255, 130, 110), Color::rgb(210, 60, 50), Color::rgb(110, 20, 20)));
+  caption(e, close, "X", 30, Color::white());
+  GameObject& scroll = ui(e, "Scroll View", lbg, {0.5f, 1}, {0.5f, 1}, {0, -84}, {480, 340});
+  scroll.add_component<platform::Image>().set_color(Color{0, 0, 0, 0.06f});
+  GameObject& content = ui(e, "Content", scroll, {0.5f, 1}, {0.5f, 1}, {0, 0}, {480, 0});
+  auto& sv = scroll.add_component<platform::ScrollRect>();
+  sv.content = content.get_component<platform::RectTransform>();
+  GameObject& add = button(e, "BtnNewUser", lbg, {0.5f, 0}, {0.5f, 0}, {0, 24}, {240, 64}, ok);
+  caption(e, add, "NEW PLAYER", 28, Color::white());
+  auto& accountList = list.add_component<AccountList>();
+  accountList.itemRowTemplate = account_row_template();
+
+  // Name for a new profile.
+  GameObject& name = stretch(e, "NewAccountName", dialogs);
+  name.set_active(false);
+  backdrop(e, name, 0.55f);
+  GameObject& nbg = panel_body(e, "bg", name, {560, 300});
+  title(e, nbg, "YOUR NAME", -22);
+  GameObject& field = centred(e, "InputField", nbg, {0, 14}, {440, 70});
+  field.set_tag("Button");
+  field.add_component<platform::Image>().set_color(Color::white());
+  GameObject& area = stretch(e, "Text Area", field);
+  rect(area).set_size_delta({-30, 0});
+  GameObject& placeholder = stretch(e, "Placeholder", area);
+  label(placeholder, "Type your name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
+  GameObject& text = stretch(e, "Text", area);
+  label(text, "", 32, kInk).alignment = platform::DrawItem::Align::Left;
+  auto& input = field.add_component<platform::InputField>();
+  input.text_component = text.get_component<platform::Text>();
+  input.placeholder = placeholder.get_component<platform::Text>();
+  input.character_limit = ProfileStrings::kMaxNameCharacters;
+  GameObject& cancel = button(e, "BtnCancel", nbg, {0.5f, 0}, {0.5f, 0}, {-110, 26}, {170, 64}, grey);
+  caption(e, cancel, "CANCEL", 28, kInk);
+  GameObject& okb = button(e, "BtnOK", nbg, {0.5f, 0}, {0.5f, 0}, {110, 26}, {170, 64}, ok);
+  caption(e, okb, "OK", 30, Color::white());
+  name.add_component<AddAccount>();
+
+  // A name is needed.
+  GameObject& warn = stretch(e, "WarningShouldEnterUseNameDialog", dialogs);
+  warn.set_active(false);
+  backdrop(e, warn, 0.35f);
+  GameObject& wbg = panel_body(e, "bg", warn, {520, 260});
+  GameObject& msg = centred(e, "Text", wbg, {0, 40}, {460, 120});
+  label(msg, "Please type a name.\nThe marks £ ∞ • ™ cannot be used.", 28, kInk, false);
+  GameObject& wok = button(e, "BtnOK", wbg, {0.5f, 0}, {0.5f, 0}, {0, 26}, {170, 64}, ok);
+  caption(e, wok, "OK", 30, Color::white());
+  warn.add_component<WarningShouldEnterUseNameDialog>();
+}
+
+}  // namespace
+
+void MainMenuSceneBuilder::build(Engine& e) {
+  GameObject& cam = e.create_object("Main Camera");
+  cam.set_tag("MainCamera");
+  cam.add_component<platform::Camera>();
+  add_sea(e);
+
+  GameObject& canvasObject = e.create_object("Canvas");
+  auto& canvas = canvasObject.add_component<platform::Canvas>();
+  canvas.sorting_layer = "GUI";
+
+  GameObject& t = ui(e, "Title", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130});
+  GameObject& shadow = stretch(e, "Shadow", t);
+  rect(shadow).set_anchored_position({4, -5});
+  label(shadow, "AQUARIUM", 110, Color{0.02f, 0.12f, 0.3f, 0.6f});
+  GameObject& word = stretch(e, "Word", t);
+  label(word, "AQUARIUM", 110, Color::rgb(255, 225, 90));
+  GameObject& sub = ui(e, "Subtitle", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -165}, {900, 40});
+  label(sub, "Keep fish, feed them, fight off aliens", 30, Color::rgb(220, 245, 255), false);
+
+  add_mode_buttons(e, canvasObject);
+  add_corner_groups(e, canvasObject);
+  ui(e, "BubblePlaceHolder", canvasObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 10}, {10, 10});
+  GameObject& black = stretch(e, "BlackBgPanel", canvasObject);
+  black.add_component<platform::Image>().set_color(Color{0, 0, 0, 0.6f});
+  black.set_active(false);
+  stretch(e, "BkeParentForRewardAds", canvasObject);
+
+  GameObject& dialogs = stretch(e, "DialogCanvas", canvasObject);
+  DialogPanelBuilder::build(e, dialogs);
+  GameObject& store = stretch(e, "StorePanel", dialogs);
+  store.add_component<StoreStandIn>();
+  store.set_active(false);
+  add_profile_dialogs(e, dialogs);
+
+  canvasObject.add_component<MainMenuScene>();
+}
+
+}  // namespace content

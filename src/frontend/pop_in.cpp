@@ -1,0 +1,14 @@
+#include "frontend/pop_in.hpp"
+
+#include "platform/ease.hpp"
+#include "platform/game_object.hpp"
+#include "platform/tweens.hpp"
+
+void PopIn::Show(platform::GameObject& dialog, platform::GameObject* panel) {
+  dialog.set_active(true);
+  if (!panel) return;
+  platform::Transform& t = panel->transform();
+  platform::Tweens::kill_all(t);
+  t.set_local_scale({0.5f, 0.5f, 1});
+  platform::Tweens::scale(t, platform::Vec3{1, 1, 1}, kSeconds).set_ease(platform::Ease::OutBack).set_update(true);
+}
