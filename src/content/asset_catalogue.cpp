@@ -5,6 +5,7 @@
 #include "content/alien_templates.hpp"
 #include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
+#include "content/pet_templates.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
 #include "content/projectile_templates.hpp"
@@ -106,6 +107,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillAlienTemplates(am->alienTemplates);
   FillProjectileTemplates(*am);
   FillEffectTemplates(*am);
+  FillPetTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
