@@ -15,6 +15,7 @@
 #include "pets/animal_wo_liu.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "platform/animator.hpp"
+#include "platform/box_collider_2d.hpp"
 #include "platform/circle_collider_2d.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
@@ -164,6 +165,13 @@ platform::GameTemplate PetTemplate(AnimailType type) {
             auto& body = root.add_component<platform::CircleCollider2D>(picture->size.y * 0.45f);
             body.is_trigger = true;
             root.add_component<platform::Animator>(controller);
+            if (type == AnimailType::WoLiu || type == AnimailType::BianBianFish) {
+              // The floor pets crawl below the line where drops come to lie: a reach upward
+              // lets them touch what lies or sinks above them.
+              auto& reach = root.add_component<platform::BoxCollider2D>(platform::Vec2{picture->size.x * 0.6f, 1.3f});
+              reach.offset = {0, 0.6f};
+              reach.is_trigger = true;
+            }
             if (type == AnimailType::DXiang) {
               // Where valuables come out: the tip of the trunk.
               root.engine().create_object("PushJinBiPosMark", &root).transform().set_local_position(
