@@ -7,6 +7,8 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/animal_zheng_zhu_bei.hpp"
+#include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "platform/audio_listener.hpp"
@@ -308,8 +310,11 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
-// The pets come with their own Parts.
-bool GameManager::IsHasAnimalTortoiseExist() const { return false; }
+bool GameManager::IsHasAnimalTortoiseExist() const {
+  if (IsAnimalPicked(AnimailType::Tortoise)) return true;
+  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
+  return made && made->GetAnimalType() == AnimailType::Tortoise;
+}
 
 
 GameManager::TapOutcome GameManager::DecideTap(const TapContext& c) {
@@ -377,7 +382,11 @@ void GameManager::DispatchTap(Vec2 p) {
     ctx.isDoubleTap = (now - lastClickTime) <= DOUBLE_CLICK_TIME && tag == lastClickColliderTag && !IsAlienExist();
     lastClickTime = now;
     lastClickColliderTag = tag;
-    // Which pet was hit, and its tadpole state, come with the pets.
+    if (JLAnimal* pet = JLAnimal::Of(&hit->game_object())) {
+      ctx.petIsKDou = pet->GetAnimalType() == AnimailType::KDou;
+      ctx.petIsTadpoleMade = pet->isComeKDouBSheng;
+      ctx.petRecharge = pet->kdouBShengProgressBarValue;
+    }
   }
   TapOutcome out = DecideTap(ctx);
   switch (out.action) {
@@ -390,6 +399,9 @@ void GameManager::DispatchTap(Vec2 p) {
       break;
     }
     case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
+    case TapAction::ZhengZhuBeiDidTouch:
+      if (auto* oyster = hit->game_object().get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
+      break;
     // The pet, bomb and ball actions come with their Parts.
     default: break;
   }
@@ -733,13 +745,16 @@ GameObject* GameManager::DisplayAnimal(AnimailType type, bool iscomeKDBS) {
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
   TankStandIn* s = TankStandIn::Of(&go);
+  JLAnimal* pet = JLAnimal::Of(&go);
   if (s) {
     s->kind = static_cast<int>(type);
     s->isComeKDouBSheng = iscomeKDBS;
   }
+  if (pet) pet->isComeKDouBSheng = iscomeKDBS;
   if (iscomeKDBS) return &go;  // held apart by the pet powers, never listed
   if (const AnimalDataDict* saved = GetAnimalSavedDataDict(type)) {
     if (s) s->dataString = saved->dataString;
+    if (pet) pet->RestoreFromSavedData(saved->dataString);
     go.set_active(!saved->isHidden);
   }
   pickedAnimalList.emplace_back(&go);
@@ -762,14 +777,21 @@ namespace {
 JLFish* FishOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLFish>(ref); }
 JLAlien* AlienOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLAlien>(ref); }
 bool AlienAlive(const JLAlien* a) { return a && !a->isDead; }
-// Until the pets exist, a pet's state is its stand-in's.
+// A pet kind without its class yet answers through its stand-in.
 bool AnimalIsDead(const GameObject& pet) {
+  if (JLAnimal* a = JLAnimal::Of(&pet)) return a->isDead;
   TankStandIn* s = TankStandIn::Of(&pet);
   return s && s->isDead;
 }
 int AnimalKind(const GameObject& pet) {
+  if (JLAnimal* a = JLAnimal::Of(&pet)) return static_cast<int>(a->GetAnimalType());
   TankStandIn* s = TankStandIn::Of(&pet);
   return s ? s->kind : -1;
+}
+bool AnimalIsLocked(const GameObject& pet) {
+  if (JLAnimal* a = JLAnimal::Of(&pet)) return a->isLockedByGuideBomb;
+  TankStandIn* s = TankStandIn::Of(&pet);
+  return s && s->isLockedByGuideBomb;
 }
 
 }  // namespace
@@ -1029,8 +1051,7 @@ std::vector<GameObject*> GameManager::ObtainAnimalsForGuideBomb() const {
   std::vector<GameObject*> all;
   for (auto& ref : pickedAnimalList) {
     GameObject* go = ref.get();
-    TankStandIn* s = TankStandIn::Of(go);
-    if (go && go->active_in_hierarchy() && !AnimalIsDead(*go) && !(s && s->isLockedByGuideBomb)) all.push_back(go);
+    if (go && go->active_in_hierarchy() && !AnimalIsDead(*go) && !AnimalIsLocked(*go)) all.push_back(go);
   }
   return PickBombTargets(std::move(all));
 }

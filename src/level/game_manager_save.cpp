@@ -21,6 +21,7 @@
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/jl_animal.hpp"
 #include "level/total_money.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
@@ -303,11 +304,18 @@ std::string GameManager::GetPickedAnimalSaveData() const {
   Joined out('|');
   for (auto& ref : pickedAnimalList) {
     GameObject* go = ref.get();
+    JLAnimal* pet = JLAnimal::Of(go);
     TankStandIn* s = TankStandIn::Of(go);
-    if (!s || s->isDead) continue;
     AnimalDataDict entry;
-    entry.type = static_cast<AnimailType>(s->kind);
-    entry.dataString = s->dataString;
+    if (pet) {
+      if (pet->isDead) continue;
+      entry.type = pet->GetAnimalType();
+      entry.dataString = pet->ObtainSaveData();
+    } else {
+      if (!s || s->isDead) continue;
+      entry.type = static_cast<AnimailType>(s->kind);
+      entry.dataString = s->dataString;
+    }
     entry.isDead = false;
     entry.isHidden = !go->active_self();
     entry.progress = 0;
@@ -320,6 +328,13 @@ std::string GameManager::GetPickedAnimalSaveData() const {
 std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
   GameObject* go = theAnimalFromKDouBSheng.get();
   if (!go) return unplacedSavedData.animalFromKDouBSheng;
+  if (JLAnimal* pet = JLAnimal::Of(go)) {
+    AnimalDataDict entry;
+    entry.type = pet->GetAnimalType();
+    entry.dataString = pet->ObtainSaveData();
+    entry.progress = pet->kdouBShengProgressBarValue;
+    return platform::write_record(entry);
+  }
   TankStandIn* s = TankStandIn::Of(go);
   if (!s) return "";
   AnimalDataDict entry;
@@ -669,6 +684,14 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
     return;
   }
   GameObject* go = DisplayAnimal(entry.type, true);
+  if (JLAnimal* pet = JLAnimal::Of(go)) {
+    theAnimalFromKDouBSheng = go;
+    pet->kdouBShengProgressBarValue = entry.progress;
+    pet->RestoreFromSavedData(entry.dataString);
+    pet->DisplayKDouBShengBubble();
+    pet->DisplayKDouBSProgressBar();
+    return;
+  }
   TankStandIn* s = TankStandIn::Of(go);
   if (!s) {
     unplacedSavedData.animalFromKDouBSheng = text;

@@ -1,0 +1,138 @@
+#include "content/pet_art.hpp"
+
+#include "content/art_shapes.hpp"
+
+namespace content {
+namespace {
+
+using namespace art;
+
+const Color kInk = Color::rgb(40, 30, 30);
+ArtShape eye(Vec2 c, float r) { return ellipse(c, {r, r}, Color::white(), kInk, 0.02f); }
+ArtShape pupil(Vec2 c, float r) { return ellipse(c, {r, r}, kInk); }
+
+// A spiral shell on a foot: the floor crawler.
+platform::SpritePtr Snail() {
+  const Color shell = Color::rgb(230, 150, 60), dark = Color::rgb(150, 80, 30), body = Color::rgb(170, 220, 120);
+  return sprite("AnimalWoLiu", {0.7f, 0.5f},
+                {polygon({{-0.5f, -0.45f}, {0.48f, -0.45f}, {0.4f, -0.25f}, {-0.35f, -0.2f}}, body, kInk, 0.02f),
+                 line({{-0.38f, -0.2f}, {-0.45f, 0.15f}}, kInk, 0.03f), line({{-0.3f, -0.2f}, {-0.28f, 0.18f}}, kInk, 0.03f),
+                 ellipse({-0.45f, 0.17f}, {0.07f, 0.1f}, kInk), ellipse({-0.28f, 0.2f}, {0.07f, 0.1f}, kInk),
+                 ellipse({0.12f, 0.05f}, {0.72f, 0.85f}, shell, dark, 0.03f),
+                 ellipse({0.14f, 0.06f}, {0.42f, 0.5f}, Color::clear(), dark, 0.03f),
+                 ellipse({0.16f, 0.07f}, {0.16f, 0.2f}, dark)});
+}
+
+ArtShape Shell(Color c) {
+  return polygon({{-0.5f, -0.05f}, {-0.3f, -0.42f}, {0.3f, -0.42f}, {0.5f, -0.05f}}, c, kInk, 0.02f);
+}
+
+platform::SpritePtr Oyster(bool open, bool pearl) {
+  const Color shell = Color::rgb(180, 160, 210);
+  std::vector<ArtShape> s{Shell(shell)};
+  if (open) {
+    s.push_back(polygon({{-0.5f, -0.05f}, {-0.3f, 0.45f}, {0.3f, 0.45f}, {0.5f, -0.05f}}, shell, kInk, 0.02f));
+    s.push_back(ellipse({0, -0.08f}, {0.8f, 0.18f}, Color::rgb(240, 150, 170)));
+    if (pearl) s.push_back(ellipse({0, 0.05f}, {0.26f, 0.32f}, Color::rgb(250, 250, 255), Color::rgb(170, 170, 200), 0.02f));
+  } else {
+    s.push_back(polygon({{-0.5f, -0.05f}, {-0.2f, 0.15f}, {0.2f, 0.15f}, {0.5f, -0.05f}}, shell, kInk, 0.02f));
+  }
+  for (float x : {-0.2f, 0.f, 0.2f}) s.push_back(line({{x, -0.4f}, {x * 0.6f, -0.1f}}, Color::rgb(120, 100, 150), 0.02f));
+  return sprite(open ? (pearl ? "AnimalZhengZhuBeiOpen" : "AnimalZhengZhuBeiOpenEmpty") : "AnimalZhengZhuBei", {0.8f, 0.6f},
+                std::move(s));
+}
+
+// A pink bell with trailing tentacles: the jellyfish.
+platform::SpritePtr Jelly() {
+  const Color bell = Color::rgb(250, 160, 220).with_alpha(0.85f), lines = Color::rgb(220, 110, 190);
+  std::vector<ArtShape> s;
+  for (float x : {-0.25f, -0.08f, 0.08f, 0.25f})
+    s.push_back(line({{x, -0.05f}, {x - 0.06f, -0.25f}, {x + 0.04f, -0.48f}}, lines, 0.03f));
+  s.push_back(polygon({{-0.45f, -0.05f}, {-0.4f, 0.25f}, {-0.2f, 0.45f}, {0.2f, 0.45f}, {0.4f, 0.25f}, {0.45f, -0.05f}}, bell,
+                      lines, 0.03f));
+  s.push_back(eye({-0.15f, 0.15f}, 0.12f));
+  s.push_back(eye({0.12f, 0.15f}, 0.12f));
+  s.push_back(pupil({-0.17f, 0.15f}, 0.05f));
+  s.push_back(pupil({0.1f, 0.15f}, 0.05f));
+  return sprite("AnimalWaterMother", {0.6f, 0.7f}, std::move(s));
+}
+
+// A fish skeleton: skull, spine and ribs.
+platform::SpritePtr Bones() {
+  const Color bone = Color::rgb(245, 240, 225);
+  std::vector<ArtShape> s{polygon({{-0.5f, 0}, {-0.25f, 0.3f}, {-0.15f, -0.3f}}, bone, kInk, 0.02f),
+                          line({{-0.2f, 0}, {0.35f, 0}}, bone, 0.06f),
+                          polygon({{0.3f, 0}, {0.5f, 0.3f}, {0.5f, -0.3f}}, bone, kInk, 0.02f)};
+  for (float x : {-0.05f, 0.07f, 0.19f}) s.push_back(line({{x, 0.25f}, {x + 0.04f, 0}, {x, -0.25f}}, bone, 0.04f));
+  s.push_back(ellipse({-0.32f, 0.06f}, {0.08f, 0.08f}, kInk));
+  s.push_back(ellipse({-0.1f, 0.38f}, {0.18f, 0.12f}, Color::rgb(255, 210, 40), Color::rgb(170, 120, 0), 0.02f));
+  return sprite("AnimalFishBone", {0.8f, 0.45f}, std::move(s));
+}
+
+// A grey shark with a wind-up key on its back.
+platform::SpritePtr Windup() {
+  const Color body = Color::rgb(130, 150, 170), belly = Color::rgb(220, 225, 230), key = Color::rgb(200, 160, 60);
+  return sprite("AnimalWindupShark", {0.9f, 0.55f},
+                {polygon({{0.3f, 0}, {0.5f, 0.3f}, {0.5f, -0.3f}}, body, kInk, 0.02f),
+                 polygon({{-0.05f, 0.2f}, {0.08f, 0.45f}, {0.15f, 0.2f}}, body, kInk, 0.02f),
+                 ellipse({-0.05f, 0}, {0.8f, 0.45f}, body, kInk, 0.02f), ellipse({-0.1f, -0.1f}, {0.5f, 0.2f}, belly),
+                 line({{0.05f, 0.2f}, {0.05f, 0.34f}}, key, 0.04f), ellipse({0.0f, 0.38f}, {0.12f, 0.1f}, key, kInk, 0.015f),
+                 ellipse({0.1f, 0.38f}, {0.12f, 0.1f}, key, kInk, 0.015f), eye({-0.3f, 0.06f}, 0.09f),
+                 pupil({-0.32f, 0.06f}, 0.04f), line({{-0.42f, -0.08f}, {-0.25f, -0.1f}}, kInk, 0.02f)});
+}
+
+// A flat, wide flatfish with both eyes on top.
+platform::SpritePtr Flat() {
+  const Color body = Color::rgb(190, 160, 110), spots = Color::rgb(140, 110, 70);
+  return sprite("AnimalBianBianFish", {0.9f, 0.35f},
+                {polygon({{0.32f, 0}, {0.5f, 0.35f}, {0.5f, -0.35f}}, body, kInk, 0.02f),
+                 ellipse({-0.05f, -0.05f}, {0.78f, 0.6f}, body, kInk, 0.02f), ellipse({0.05f, -0.1f}, {0.12f, 0.12f}, spots),
+                 ellipse({0.2f, 0.0f}, {0.1f, 0.1f}, spots), eye({-0.3f, 0.22f}, 0.12f), eye({-0.18f, 0.25f}, 0.12f),
+                 pupil({-0.32f, 0.22f}, 0.05f), pupil({-0.2f, 0.25f}, 0.05f)});
+}
+
+// A green sea turtle with a patterned shell.
+platform::SpritePtr Turtle() {
+  const Color skin = Color::rgb(140, 200, 120), shell = Color::rgb(80, 140, 70), rim = Color::rgb(50, 90, 40);
+  return sprite("AnimalTortoise", {0.8f, 0.55f},
+                {ellipse({-0.4f, 0.05f}, {0.25f, 0.25f}, skin, kInk, 0.02f),
+                 polygon({{-0.2f, -0.2f}, {-0.35f, -0.45f}, {-0.1f, -0.3f}}, skin, kInk, 0.02f),
+                 polygon({{0.2f, -0.2f}, {0.35f, -0.45f}, {0.1f, -0.3f}}, skin, kInk, 0.02f),
+                 ellipse({0.05f, 0.0f}, {0.75f, 0.6f}, shell, rim, 0.03f),
+                 polygon({{-0.05f, 0.15f}, {0.1f, 0.15f}, {0.15f, 0}, {0.1f, -0.15f}, {-0.05f, -0.15f}, {-0.1f, 0}},
+                         Color::rgb(110, 170, 90), rim, 0.02f),
+                 pupil({-0.45f, 0.08f}, 0.05f)});
+}
+
+// A little elephant-trunked fish (it hoovers pellets up its trunk).
+platform::SpritePtr Trunk() {
+  const Color body = Color::rgb(150, 170, 230), ear = Color::rgb(120, 140, 210);
+  return sprite("AnimalDXiang", {0.75f, 0.6f},
+                {polygon({{0.3f, 0}, {0.5f, 0.25f}, {0.5f, -0.25f}}, body, kInk, 0.02f),
+                 ellipse({0.02f, 0}, {0.65f, 0.65f}, body, kInk, 0.02f), ellipse({0.08f, 0.08f}, {0.3f, 0.4f}, ear, kInk, 0.02f),
+                 line({{-0.28f, -0.05f}, {-0.42f, -0.15f}, {-0.46f, -0.32f}}, body, 0.09f), eye({-0.16f, 0.15f}, 0.12f),
+                 pupil({-0.19f, 0.15f}, 0.05f)});
+}
+
+}  // namespace
+
+platform::SpritePtr PetSprite(AnimailType type) {
+  switch (type) {
+    case AnimailType::WoLiu: { static auto s = Snail(); return s; }
+    case AnimailType::ZhengZhuBei: { static auto s = Oyster(false, false); return s; }
+    case AnimailType::WaterMother: { static auto s = Jelly(); return s; }
+    case AnimailType::FishBone: { static auto s = Bones(); return s; }
+    case AnimailType::WindupShark: { static auto s = Windup(); return s; }
+    case AnimailType::BianBianFish: { static auto s = Flat(); return s; }
+    case AnimailType::Tortoise: { static auto s = Turtle(); return s; }
+    case AnimailType::DXiang: { static auto s = Trunk(); return s; }
+    default: return nullptr;
+  }
+}
+
+platform::SpritePtr OysterOpenSprite(bool withPearl) {
+  static auto with = Oyster(true, true), without = Oyster(true, false);
+  return withPearl ? with : without;
+}
+
+}  // namespace content

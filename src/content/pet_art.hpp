@@ -1,0 +1,13 @@
+#pragma once
+// The pets' drawn pictures, facing left as every pet picture does.
+#include "foundation/game_types.hpp"
+#include "platform/sprite.hpp"
+
+namespace content {
+
+// None for a kind that has no picture yet.
+platform::SpritePtr PetSprite(AnimailType type);
+// The oyster open with its pearl, and open without it.
+platform::SpritePtr OysterOpenSprite(bool withPearl);
+
+}  // namespace content

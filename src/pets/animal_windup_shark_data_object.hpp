@@ -1,0 +1,17 @@
+#pragma once
+// The bomb-dropping pet's record: place, facing and its counter.
+#include "foundation/game_types.hpp"
+#include "platform/math.hpp"
+
+struct AnimalWindupSharkDataObject {
+  platform::Vec2 pos = platform::Vec2{};
+  Direction theDirection = Direction::Right;
+  int timerCount = 0;
+
+  template <class V>
+  void fields(V& v) {
+    v("pos", pos);
+    v("theDirection", theDirection);
+    v("timerCount", timerCount);
+  }
+};

@@ -1,0 +1,60 @@
+#pragma once
+// A real level scene with the catalogue's pets, driven frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/scene_catalogue.hpp"
+#include "foundation/global.hpp"
+#include "level/game_manager.hpp"
+#include "pets/jl_animal.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/memory_pref_store.hpp"
+#include "platform/random.hpp"
+#include "tank/aliens/jl_alien.hpp"
+#include "tank/pickups/jing_bi.hpp"
+
+namespace pettest {
+
+class PetScene : public ::testing::Test {
+ protected:
+  platform::Engine engine;
+
+  void SetUp() override {
+    Global::isGamePaused = false;
+    platform::Random::seed(11);
+    engine.set_prefs(std::make_shared<platform::MemoryPrefStore>());
+    content::register_scenes();
+    ASSERT_TRUE(engine.load_scene_now("RiskLV1"));
+    frames(1);
+    // No waves, tips or losing: each test brings its own aliens and coins.
+    gm().isLevelFail = true;
+  }
+  void TearDown() override { Global::isGamePaused = false; }
+
+  GameManager& gm() { return *engine.find("GameManager")->get_component<GameManager>(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+  }
+  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+  template <class T>
+  T& pet(AnimailType type) {
+    platform::GameObject* go = gm().DisplayAnimal(type, false);
+    EXPECT_NE(go, nullptr);
+    return *go->get_component<T>();
+  }
+  platform::GameObject* alien() {
+    gm().ShowBlueAlien({0, 0});
+    return gm().alienList.back().get();
+  }
+  int coins(JingBiType type) {
+    int n = 0;
+    for (auto& ref : gm().jingbiList)
+      if (JingBi* j = ref ? ref->get_component<JingBi>() : nullptr; j && j->theType == type) ++n;
+    return n;
+  }
+};
+
+}  // namespace pettest
