@@ -402,7 +402,7 @@ void GameManager::DispatchTap(Vec2 p) {
     case TapAction::ZhengZhuBeiDidTouch:
       if (auto* oyster = hit->game_object().get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
       break;
-    // The pet, bomb and ball actions come with their Parts.
+    // The pet, bomb and ball actions come with those classes.
     default: break;
   }
   if (out.weaponHit) {
