@@ -13,15 +13,7 @@ using platform::Color;
 using platform::Vec2;
 
 ArtShape Box(Vec2 c, Vec2 size, Color fill, Color outline, float width, float radius = 0.2f) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::RoundedRect;
-  a.center = c;
-  a.size = size;
-  a.corner_radius = radius;
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = width;
-  return a;
+  return art::box(c, size, radius, fill, outline, width);
 }
 
 void AddEye(platform::SpriteArt& art, Vec2 c, float size, Color iris = Color::black()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art_shapes.hpp"
 #include "content/tip_move_out_animation.hpp"
 #include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"
@@ -15,19 +16,9 @@
 namespace content {
 namespace {
 
+using art::ellipse;
 using platform::ArtShape;
 using platform::Color;
-
-ArtShape ellipse(platform::Vec2 c, platform::Vec2 s, Color fill, Color outline = Color::clear(), float width = 0) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::Ellipse;
-  a.center = c;
-  a.size = s;
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = width;
-  return a;
-}
 
 struct FoodLook {
   ShiWuType type;
