@@ -1,6 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "platform/scene_manager.hpp"
@@ -10,6 +11,7 @@ namespace content {
 void register_scenes() {
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
+  platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
   register_level_scenes();
 }
 

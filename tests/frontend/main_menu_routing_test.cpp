@@ -99,7 +99,9 @@ TEST_F(MainMenu, FirstStartOfLevelOneGoesThroughTheGuideOncePerDevice) {
   openMenu();
   click(kAdventure);
   EXPECT_EQ(routed(), "Help");
-  EXPECT_EQ(prefInt("isGuideSceneGuoDuMode"), 1);
+  // The one-shot flag told the guide it leads into the level; the guide consumed it.
+  EXPECT_TRUE(shown("Canvas/BtnSkip"));
+  EXPECT_EQ(prefInt("isGuideSceneGuoDuMode"), -1);
   EXPECT_EQ(prefInt("loadGuideScene"), 1);
 
   // A second profile on the same device goes straight into the level.
