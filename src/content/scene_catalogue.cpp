@@ -4,6 +4,7 @@
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
+#include "content/stories_scene_builder.hpp"
 #include "platform/scene_manager.hpp"
 
 namespace content {
@@ -12,6 +13,7 @@ void register_scenes() {
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
+  platform::SceneManager::register_builder("StroiesScene", StoriesSceneBuilder::build);
   register_level_scenes();
 }
 
