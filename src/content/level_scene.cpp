@@ -6,6 +6,7 @@
 
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
+#include "content/menu_widgets.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "level/game_manager.hpp"
@@ -47,30 +48,9 @@ struct LevelScene {
   LevelType level;
 };
 
-platform::RectTransform& rect(GameObject& go) {
-  if (auto* rt = go.get_component<platform::RectTransform>()) return *rt;
-  return go.add_component<platform::RectTransform>();
-}
-
-// A UI object placed against its parent: one anchor point, a pivot, an offset and a size.
-GameObject& ui(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-  GameObject& go = e.create_object(name, &parent);
-  auto& rt = rect(go);
-  rt.set_anchors(anchor, anchor);
-  rt.set_pivot(pivot);
-  rt.set_size_delta(size);
-  rt.set_anchored_position(pos);
-  return go;
-}
-
-GameObject& stretch(Engine& e, const char* name, GameObject& parent) {
-  GameObject& go = e.create_object(name, &parent);
-  auto& rt = rect(go);
-  rt.set_anchors({0, 0}, {1, 1});
-  rt.set_size_delta({0, 0});
-  rt.set_anchored_position({0, 0});
-  return go;
-}
+using menu_widgets::rect;
+using menu_widgets::stretch;
+using menu_widgets::ui;
 
 platform::Image& image(GameObject& go, Color c) {
   auto& img = go.add_component<platform::Image>();
