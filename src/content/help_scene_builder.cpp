@@ -131,14 +131,7 @@ GameObject& detail(Engine& e, const char* name, GameObject& canvas, const std::s
 }  // namespace
 
 void HelpSceneBuilder::build(Engine& e) {
-  GameObject& cam = e.create_object("Main Camera");
-  cam.set_tag("MainCamera");
-  cam.add_component<platform::Camera>();
-  add_sea(e, "GuideSea");
-
-  GameObject& canvasObject = e.create_object("Canvas");
-  auto& canvas = canvasObject.add_component<platform::Canvas>();
-  canvas.sorting_layer = "GUI";
+  GameObject& canvasObject = open_menu_scene(e, "GuideSea");
 
   GameObject& title = ui(e, "TxtHowtoPlay", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -28}, {900, 80});
   label(title, Help::TitleOfPage(1), 56, Color::rgb(255, 225, 90));

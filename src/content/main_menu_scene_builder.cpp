@@ -251,14 +251,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
 }  // namespace
 
 void MainMenuSceneBuilder::build(Engine& e) {
-  GameObject& cam = e.create_object("Main Camera");
-  cam.set_tag("MainCamera");
-  cam.add_component<platform::Camera>();
-  add_sea(e, "MenuSea");
-
-  GameObject& canvasObject = e.create_object("Canvas");
-  auto& canvas = canvasObject.add_component<platform::Canvas>();
-  canvas.sorting_layer = "GUI";
+  GameObject& canvasObject = open_menu_scene(e, "MenuSea");
 
   GameObject& t = ui(e, "Title", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130});
   GameObject& shadow = stretch(e, "Shadow", t);

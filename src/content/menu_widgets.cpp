@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/art_shapes.hpp"
+#include "platform/canvas.hpp"
+#include "platform/camera.hpp"
 #include "platform/button.hpp"
 #include "platform/engine.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -118,6 +120,16 @@ void add_sea(Engine& e, const std::string& spriteName) {
   auto& sr = bg.add_component<platform::SpriteRenderer>();
   sr.sprite = a::sprite(spriteName, {12.8f, 7.2f}, std::move(s));
   sr.sorting_layer = "Background";
+}
+
+GameObject& open_menu_scene(Engine& e, const std::string& seaSpriteName) {
+  GameObject& cam = e.create_object("Main Camera");
+  cam.set_tag("MainCamera");
+  cam.add_component<platform::Camera>();
+  add_sea(e, seaSpriteName);
+  GameObject& canvasObject = e.create_object("Canvas");
+  canvasObject.add_component<platform::Canvas>().sorting_layer = "GUI";
+  return canvasObject;
 }
 
 }  // namespace content::menu_widgets

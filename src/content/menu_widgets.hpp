@@ -31,5 +31,8 @@ platform::GameObject& button(platform::Engine& e, const char* name, platform::Ga
 void caption(platform::Engine& e, platform::GameObject& button, const std::string& text, float size, platform::Color c,
              platform::Vec2 offset = {0, 0});
 void add_sea(platform::Engine& e, const std::string& spriteName);
+// The opening every front-end scene shares: the main camera (made first, so the canvas finds it),
+// the sea behind everything and the root "Canvas" on the GUI layer, which it returns.
+platform::GameObject& open_menu_scene(platform::Engine& e, const std::string& seaSpriteName);
 
 }  // namespace content::menu_widgets

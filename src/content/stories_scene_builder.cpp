@@ -106,13 +106,7 @@ void add_story(Engine& e, GameObject& sub, int n) {
 }  // namespace
 
 void StoriesSceneBuilder::build(Engine& e) {
-  GameObject& cam = e.create_object("Main Camera");
-  cam.set_tag("MainCamera");
-  cam.add_component<platform::Camera>();
-  add_sea(e, "StoriesSea");
-
-  GameObject& canvasObject = e.create_object("Canvas");
-  canvasObject.add_component<platform::Canvas>().sorting_layer = "GUI";
+  GameObject& canvasObject = open_menu_scene(e, "StoriesSea");
   ui(e, "BubblePlaceHolder", canvasObject, {0.5f, 0}, {0.5f, 0.5f}, {0, 10}, {10, 10});
 
   GameObject& subObject = e.create_object("SubCanvas");
