@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "foundation/asset_manager.hpp"
+#include "platform/animator.hpp"
 #include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/particle_system.hpp"
 #include "platform/random.hpp"
+#include "platform/tween.hpp"
+#include "tank/fish/fish_tank.hpp"
 #include "tank/fish/jl_fish.hpp"
 
 using platform::Vec2;
@@ -60,4 +63,18 @@ float FloorFishSteps::WorldYOfScreenHeight(const platform::Engine&, float pixels
 
 float FloorFishSteps::ScreenTopWorldY(const platform::Engine& engine) {
   return WorldYOfScreenHeight(engine, float(engine.screen().height));
+}
+
+void FloorFishSteps::BeginRelife(JLFish& fish, platform::Tween& deadFade, bool& isDeadFadeOut,
+                                 platform::Animator* animator) {
+  if (fish.isReLifeing || !fish.isDead || !fish.game_object().active_in_hierarchy()) return;
+  deadFade.kill();
+  isDeadFadeOut = false;
+  fish.isReLifeing = true;
+  if (animator) {
+    animator->enabled = true;
+    animator->set_bool("isRelife", true);
+    animator->set_bool("isDead", true);
+  }
+  if (FishTank* t = fish.tank()) t->PlaySound(SoundType::Relife);
 }

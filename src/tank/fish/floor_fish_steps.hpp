@@ -6,7 +6,9 @@
 class JLFish;
 
 namespace platform {
+class Animator;
 class Engine;
+class Tween;
 }
 
 class FloorFishSteps {
@@ -28,4 +30,7 @@ class FloorFishSteps {
   // The world y of a screen height measured from the bottom of the screen.
   static float WorldYOfScreenHeight(const platform::Engine& engine, float pixels);
   static float ScreenTopWorldY(const platform::Engine& engine);
+  // The start of a revival: the dead fade stops, the revival clip plays and its sound is heard.
+  // Nothing happens unless the fish lies dead and is not already coming back.
+  static void BeginRelife(JLFish& fish, platform::Tween& deadFade, bool& isDeadFadeOut, platform::Animator* animator);
 };

@@ -348,18 +348,7 @@ void FourLeggedFish::Dead(bool isNeedPlayDeadSound, bool /*isNeedAnimation*/) {
   deadEndPos = FloorFishSteps::DeadSlideEnd(*this, posY);
 }
 
-void FourLeggedFish::Relife() {
-  if (isReLifeing || !isDead || !game_object().active_in_hierarchy()) return;
-  fadeTween_.kill();
-  isDeadFadeOut = false;
-  isReLifeing = true;
-  if (auto* a = animator.get()) {
-    a->enabled = true;
-    a->set_bool("isRelife", true);
-    a->set_bool("isDead", true);
-  }
-  if (FishTank* t = tank()) t->PlaySound(SoundType::Relife);
-}
+void FourLeggedFish::Relife() { FloorFishSteps::BeginRelife(*this, fadeTween_, isDeadFadeOut, animator.get()); }
 
 void FourLeggedFish::OnRelifeAnimationEnd() {
   delay(0.08f, [this] {

@@ -314,18 +314,7 @@ void TwoTongsFish::Dead(bool isNeedPlayDeadSound, bool /*isNeedAnimation*/) {
   deadEndPos = FloorFishSteps::DeadSlideEnd(*this, posY);
 }
 
-void TwoTongsFish::Relife() {
-  if (isReLifeing || !isDead || !game_object().active_in_hierarchy()) return;
-  fadeTween_.kill();
-  isDeadFadeOut = false;
-  isReLifeing = true;
-  if (auto* a = animator.get()) {
-    a->enabled = true;
-    a->set_bool("isRelife", true);
-    a->set_bool("isDead", true);
-  }
-  if (FishTank* t = tank()) t->PlaySound(SoundType::Relife);
-}
+void TwoTongsFish::Relife() { FloorFishSteps::BeginRelife(*this, fadeTween_, isDeadFadeOut, animator.get()); }
 
 void TwoTongsFish::OnRelifeAnimationEnd() {
   delay(0.08f, [this] {
