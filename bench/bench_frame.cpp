@@ -1,7 +1,7 @@
 // Cost of the frame loop itself: one frame with many active objects carrying an empty behaviour.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 
 namespace {
 struct Empty : platform::Behaviour {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/audio_synth.hpp"
+#include "platform/audio/audio_synth.hpp"
 #include "platform/sdl/voice_mixer.hpp"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/box_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/physics_system.hpp"
-#include "platform/random.hpp"
-#include "platform/rigidbody_2d.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/core/random.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/record.hpp"
-#include "platform/sqlite_pref_store.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/storage/sqlite_pref_store.hpp"
 
 namespace {
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // level-sized scene of 60 objects per frame, and the one-off rasterising of a sprite's art.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.hpp"
-#include "platform/renderer.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/renderer.hpp"
 #include "platform/sdl/art_rasterizer.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/scene_drawer.hpp"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/engine.hpp"
-#include "platform/renderer.hpp"
-#include "platform/tween_system.hpp"
-#include "platform/tweens.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/renderer.hpp"
+#include "platform/animation/tween_system.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace {
 

@@ -1,11 +1,15 @@
 # One library per source folder; the sources are globbed so that a new class needs no edit here.
 function(aq_library target dir)
-  cmake_parse_arguments(ARG "RECURSE" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "LINK;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   endif()
+  # Subfolders that are libraries of their own (the backends).
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/src/${dir}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)

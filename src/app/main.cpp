@@ -7,16 +7,16 @@
 #include <sstream>
 
 #include "content/scene_catalogue.hpp"
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/headless/dump.hpp"
 #include "platform/headless/headless_run.hpp"
 #include "platform/headless/script.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/scene_manager.hpp"
-#include "platform/services.hpp"
-#include "platform/settings.hpp"
-#include "platform/sqlite_pref_store.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/services/services.hpp"
+#include "platform/storage/settings.hpp"
+#include "platform/storage/sqlite_pref_store.hpp"
 #if defined(AQ_HAVE_SDL)
 #include "platform/sdl/sdl_app.hpp"
 #endif

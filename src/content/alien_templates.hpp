@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "tank/aliens/alien_type.hpp"
 
 namespace content {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace content::art {
 

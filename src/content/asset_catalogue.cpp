@@ -16,8 +16,8 @@
 #include "content/sound_recipes.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace content {
 namespace {

@@ -5,10 +5,10 @@
 #include "content/art_shapes.hpp"
 #include "content/effect_templates.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/pickups/bke.hpp"
 
 namespace content {

@@ -1,11 +1,11 @@
 #include "content/dialog_panel_builder.hpp"
 
 #include "foundation/dialog_panel.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/image.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/text.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 
 namespace content {
 namespace {

@@ -4,8 +4,8 @@
 // background schools and boat that scenes with background life place.
 #include <vector>
 
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 
 class AssetManager;
 

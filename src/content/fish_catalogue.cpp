@@ -5,11 +5,11 @@
 
 #include "content/art_shapes.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 using platform::AnimationClip;

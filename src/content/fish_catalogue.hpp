@@ -3,9 +3,9 @@
 // pictures drawn from shapes, the shared swim/turn/eat/die animator and the hunger icon.
 #include <memory>
 
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
 class AssetManager;

@@ -6,12 +6,12 @@
 
 #include "content/art_shapes.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/capsule_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/four_legged_fish.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 

@@ -3,9 +3,9 @@
 // with two tongs raised, their drawn poses and their animators.
 #include <memory>
 
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 
 class AssetManager;
 

@@ -6,10 +6,10 @@
 #include "content/art_shapes.hpp"
 #include "content/menu_widgets.hpp"
 #include "frontend/help.hpp"
-#include "platform/button.hpp"
-#include "platform/camera.hpp"
-#include "platform/canvas.hpp"
-#include "platform/engine.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/core/engine.hpp"
 
 namespace content {
 namespace {

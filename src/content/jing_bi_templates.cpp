@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/pickups/jing_bi.hpp"
 
 namespace content {

@@ -4,8 +4,8 @@
 // and the bubble a bursting bomb leaves.
 #include <vector>
 
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 
 namespace content {

@@ -5,13 +5,13 @@
 #include "level/game_over_panel.hpp"
 #include "level/pause_panel.hpp"
 #include "level/revive_panel.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/image.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/rich_text.hpp"
-#include "platform/text.hpp"
-#include "platform/toggle.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
 
 namespace content {
 namespace {

@@ -3,9 +3,9 @@
 // head, bones, sharp head), each with its own name, tag, mouth circle, body, animator and art.
 #include <memory>
 
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "tank/aliens/long_bone_types.hpp"
 
 namespace content {

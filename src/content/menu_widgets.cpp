@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "content/art_shapes.hpp"
-#include "platform/canvas.hpp"
-#include "platform/camera.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace content::menu_widgets {
 

@@ -3,12 +3,12 @@
 // button faces and the sea drawn behind the menus.
 #include <string>
 
-#include "platform/game_object.hpp"
-#include "platform/image.hpp"
-#include "platform/math.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/sprite.hpp"
-#include "platform/text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/core/math.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/graphics/sprite.hpp"
+#include "platform/ui/text.hpp"
 
 namespace platform {
 class Engine;

@@ -1,7 +1,7 @@
 #pragma once
 // Drawn pictures of the missile car, the stone man, the fat alien and the eight-claw alien, all
 // facing left as every alien does unflipped.
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace content {
 

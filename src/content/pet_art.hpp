@@ -1,7 +1,7 @@
 #pragma once
 // The pets' drawn pictures, facing left as every pet picture does.
 #include "foundation/game_types.hpp"
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace content {
 

@@ -14,12 +14,12 @@
 #include "pets/animal_windup_shark.hpp"
 #include "pets/animal_wo_liu.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
-#include "platform/animator.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace content {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "foundation/game_types.hpp"
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
 
 class AssetManager;
 

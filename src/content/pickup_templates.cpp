@@ -7,10 +7,10 @@
 #include "content/tip_move_out_animation.hpp"
 #include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/rigidbody_2d.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 namespace content {

@@ -3,8 +3,8 @@
 // ball, the three pet balls and the six weapon-hit effects, drawn from code.
 #include <memory>
 
-#include "platform/animator_controller.hpp"
-#include "platform/game_template.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/core/game_template.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 
 class AssetManager;

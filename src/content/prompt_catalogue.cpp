@@ -6,8 +6,8 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/game_types.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace content {
 namespace {

@@ -5,7 +5,7 @@
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
-#include "platform/scene_manager.hpp"
+#include "platform/core/scene_manager.hpp"
 
 namespace content {
 

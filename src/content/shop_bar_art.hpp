@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the shop bar: what each button sells, drawn so a player sees it at a glance.
 // The egg and weapon pictures also serve the catalogue's lists.
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 

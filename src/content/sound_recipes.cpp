@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_synth.hpp"
+#include "platform/audio/audio_synth.hpp"
 
 namespace content {
 namespace {

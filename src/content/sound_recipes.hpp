@@ -2,7 +2,7 @@
 // The game's sounds and tunes, synthesised in code: every sound type and every tune has a clip
 // of its own, the same on every run.
 #include "foundation/sound_type.hpp"
-#include "platform/audio_clip.hpp"
+#include "platform/audio/audio_clip.hpp"
 
 namespace content {
 

@@ -1,9 +1,9 @@
 #include "content/tip_move_out_animation.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/object.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tweens.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace content {
 

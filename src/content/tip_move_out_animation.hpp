@@ -1,6 +1,6 @@
 #pragma once
 // The recharging tip's clip: it rises and fades, then raises "MoveOutAnimationDidFinish".
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 namespace content {
 

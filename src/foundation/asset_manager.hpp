@@ -11,9 +11,9 @@
 
 #include "foundation/material.hpp"
 #include "foundation/sound_type.hpp"
-#include "platform/audio_clip.hpp"
-#include "platform/game_template.hpp"
-#include "platform/sprite.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/graphics/sprite.hpp"
 
 struct Sound {
   SoundType type = SoundType::AlienDead;

@@ -5,9 +5,9 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/sound_lifetime.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 
 bool AudioManager::IgnoresGlobalPause(SoundType type) {
   return type == SoundType::BtnClick || type == SoundType::GameOver || type == SoundType::BtnClickAfter;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/sound_type.hpp"
-#include "platform/audio_clip.hpp"
-#include "platform/object.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class AudioSource;

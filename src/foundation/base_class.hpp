@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "platform/behaviour.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/tween.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/animation/tween.hpp"
 
 namespace platform {
 class Button;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/time.hpp"
+#include "platform/core/time.hpp"
 
 int CountNumbers::ParseLenient(std::string_view text) {
   std::string digits;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 class CountNumbers {
  public:

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/global.hpp"
-#include "platform/engine.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/pref_store.hpp"
-#include "platform/record.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/storage/pref_store.hpp"
+#include "platform/storage/record.hpp"
 
 namespace {
 

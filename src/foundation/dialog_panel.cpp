@@ -1,12 +1,12 @@
 #include "foundation/dialog_panel.hpp"
 
 #include "foundation/audio_manager.hpp"
-#include "platform/button.hpp"
-#include "platform/game_object.hpp"
-#include "platform/image.hpp"
-#include "platform/text.hpp"
-#include "platform/time.hpp"
-#include "platform/tweens.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/core/time.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace {
 template <class T>

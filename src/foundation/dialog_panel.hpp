@@ -5,10 +5,10 @@
 // stops while the dialog is up.
 #include <string>
 
-#include "platform/behaviour.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/ui_event.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/ui_event.hpp"
 
 namespace platform {
 class Button;

@@ -6,8 +6,8 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
 
 namespace {
 

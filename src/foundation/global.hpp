@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 namespace platform {
 class GameObject;

@@ -2,7 +2,7 @@
 // A catalogue material: the tint and hue turn a renderer takes when the material is put on it.
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct Material {
   std::string name;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "foundation/count_numbers.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rich_text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/rich_text.hpp"
 
 void NumberCountUpdater::on_created() { txt = game_object().get_component<platform::RichText>(); }
 

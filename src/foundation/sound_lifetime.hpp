@@ -1,7 +1,7 @@
 #pragma once
 // Removes a one-shot sound's object once its clip has sounded; real time, so a sound played
 // while the game is stopped does not linger.
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 class SoundLifetime : public platform::Behaviour {
  public:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/camera.hpp"
-#include "platform/camera_noise.hpp"
-#include "platform/game_object.hpp"
-#include "platform/time.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/graphics/camera_noise.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 
 void TremlocamShake::on_created() {
   camera = game_object().get_component<platform::Camera>();

@@ -1,8 +1,8 @@
 #pragma once
 // Shakes the level camera for a while, fading out, through the camera's noise amplitude. Runs
 // on game time, so a shake stands still while the game is stopped.
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Camera;

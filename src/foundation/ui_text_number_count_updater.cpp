@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "foundation/count_numbers.hpp"
-#include "platform/game_object.hpp"
-#include "platform/text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/text.hpp"
 
 void UITextNumberCountUpdater::on_created() { text = game_object().get_component<platform::Text>(); }
 

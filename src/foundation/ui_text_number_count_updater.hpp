@@ -3,8 +3,8 @@
 // writing plain decimals.
 #include <string>
 
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Text;

@@ -1,9 +1,9 @@
 #include "frontend/account_info_item.hpp"
 
 #include "frontend/profile_strings.hpp"
-#include "platform/game_object.hpp"
-#include "platform/text.hpp"
-#include "platform/toggle.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
 
 void AccountInfoItem::on_created() {
   platform::GameObject& root = game_object();

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class GameObject;

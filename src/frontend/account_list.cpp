@@ -7,10 +7,10 @@
 #include "frontend/add_account.hpp"
 #include "frontend/pop_in.hpp"
 #include "frontend/profile_strings.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 void AccountList::on_created() {
   platform::GameObject& root = game_object();

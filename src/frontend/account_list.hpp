@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/behaviour.hpp"
-#include "platform/game_template.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

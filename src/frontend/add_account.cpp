@@ -6,10 +6,10 @@
 #include "frontend/pop_in.hpp"
 #include "frontend/profile_strings.hpp"
 #include "frontend/warning_should_enter_use_name_dialog.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/input_field.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/input_field.hpp"
 
 void AddAccount::on_created() { find_parts(); }
 

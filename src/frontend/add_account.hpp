@@ -3,8 +3,8 @@
 // appends it to the device's list and makes it the current one.
 #include <functional>
 
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

@@ -2,12 +2,12 @@
 
 #include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/pref_store.hpp"
-#include "platform/scene_manager.hpp"
-#include "platform/text.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/storage/pref_store.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/ui/text.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // it offers skip, which goes on into that level.
 #include <string>
 
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

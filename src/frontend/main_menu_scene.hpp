@@ -7,7 +7,7 @@
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
 #include "level/rewarded_video.hpp"
-#include "platform/object.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

@@ -1,8 +1,8 @@
 #include "frontend/pop_in.hpp"
 
-#include "platform/ease.hpp"
-#include "platform/game_object.hpp"
-#include "platform/tweens.hpp"
+#include "platform/animation/ease.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/animation/tweens.hpp"
 
 void PopIn::Show(platform::GameObject& dialog, platform::GameObject* panel) {
   dialog.set_active(true);

@@ -1,6 +1,6 @@
 #include "frontend/store_stand_in.hpp"
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 void StoreStandIn::Display(bool /*notSetTimeScale*/, bool /*isPosNeedDown*/) {
   ++displayCount;

@@ -3,7 +3,7 @@
 // exists: it keeps the callback slot the menu fills and opens nothing.
 #include <functional>
 
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 class StoreStandIn : public platform::Behaviour {
  public:

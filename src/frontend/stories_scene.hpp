@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/base_class.hpp"
-#include "platform/object.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

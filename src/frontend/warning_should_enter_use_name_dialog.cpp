@@ -1,8 +1,8 @@
 #include "frontend/warning_should_enter_use_name_dialog.hpp"
 
 #include "frontend/pop_in.hpp"
-#include "platform/button.hpp"
-#include "platform/game_object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/game_object.hpp"
 
 void WarningShouldEnterUseNameDialog::on_created() {
   platform::GameObject& root = game_object();

@@ -1,8 +1,8 @@
 #pragma once
 // "A name is needed": opened by the add-profile dialog when the typed name cannot make a profile;
 // its OK button hides it.
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

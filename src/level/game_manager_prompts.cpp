@@ -5,10 +5,10 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "level/game_manager.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/image.hpp"
-#include "platform/tweens.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace {
 

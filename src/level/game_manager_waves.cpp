@@ -3,8 +3,8 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "level/game_manager.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
 #include "tank/aliens/jl_alien.hpp"
 
 using platform::Vec2;

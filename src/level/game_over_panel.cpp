@@ -2,13 +2,13 @@
 
 #include "foundation/audio_manager.hpp"
 #include "level/game_manager.hpp"
-#include "platform/audio_listener.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rich_text.hpp"
-#include "platform/time.hpp"
-#include "platform/tweens.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/core/time.hpp"
+#include "platform/animation/tweens.hpp"
 
 void GameOverPanel::on_created() {
   bg = game_object().find("Bg");

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/base_class.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/ui_event.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/ui_event.hpp"
 
 namespace platform {
 class Button;

@@ -11,10 +11,10 @@
 #include "foundation/records/left_v_menu_bar_data_object.hpp"
 #include "foundation/game_types.hpp"
 #include "level/egg_level.hpp"
-#include "platform/button.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/ui_event.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/ui_event.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
 namespace platform {

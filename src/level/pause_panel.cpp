@@ -3,12 +3,12 @@
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/audio_listener.hpp"
-#include "platform/button.hpp"
-#include "platform/game_object.hpp"
-#include "platform/time.hpp"
-#include "platform/toggle.hpp"
-#include "platform/tweens.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace {
 template <class T>

@@ -4,13 +4,13 @@
 
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
-#include "platform/button.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rich_text.hpp"
-#include "platform/text.hpp"
-#include "platform/time.hpp"
-#include "platform/tweens.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/core/time.hpp"
+#include "platform/animation/tweens.hpp"
 
 namespace {
 template <class T>

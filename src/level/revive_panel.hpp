@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "level/rewarded_video.hpp"
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Button;

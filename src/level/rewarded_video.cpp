@@ -1,7 +1,7 @@
 #include "level/rewarded_video.hpp"
 
-#include "platform/full_screen_ad.hpp"
-#include "platform/services.hpp"
+#include "platform/services/full_screen_ad.hpp"
+#include "platform/services/services.hpp"
 
 void RewardedVideo::Load(platform::Ref<platform::Object> owner) {
   owner_ = owner;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/object.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class FullScreenAd;

@@ -1,7 +1,7 @@
 #include "level/tank_stand_in.hpp"
 
-#include "platform/dump_fields.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/game_object.hpp"
 
 void TankStandIn::ReUse() {
   ++reuseCount;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/object.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class GameObject;

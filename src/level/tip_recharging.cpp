@@ -1,6 +1,6 @@
 #include "level/tip_recharging.hpp"
 
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 
 void TipRecharging::on_created() {
   add_event_handler("MoveOutAnimationDidFinish", [this] { MoveOutAnimationDidFinish(); });

@@ -1,7 +1,7 @@
 #pragma once
 // The little tip over a tadpole-made pet that is still recharging. Its move-out clip ends with
 // the event "MoveOutAnimationDidFinish", which removes the tip.
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 class TipRecharging : public platform::Behaviour {
  public:

@@ -5,9 +5,9 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
 #include "foundation/audio_manager.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/game_object.hpp"
-#include "platform/tweens.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/animation/tweens.hpp"
 
 void TotalMoney::on_created() { FindLabel(); }
 

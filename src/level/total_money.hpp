@@ -1,9 +1,9 @@
 #pragma once
 // The coin counter at the top right of the level screen. The level's money lives here and is
 // shown by the counter's own label; buying checks GetMoney first, the counter has no bound.
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
-#include "platform/text.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/text.hpp"
 
 class TotalMoney : public platform::Behaviour {
  public:

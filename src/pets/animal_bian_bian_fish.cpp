@@ -3,9 +3,9 @@
 #include "foundation/global.hpp"
 #include "level/game_manager.hpp"
 #include "pets/animal_bian_bian_fish_data_object.hpp"
-#include "platform/collider_2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/record.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/storage/record.hpp"
 #include "tank/pickups/jing_bi.hpp"
 
 void AnimalBianBianFish::on_created() {

@@ -1,7 +1,7 @@
 #pragma once
 // The flatfish's record: where it runs along its floor line and its facing (this record spells the facing in lower case).
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalBianBianFishDataObject {
   float posx = 0;

@@ -5,12 +5,12 @@
 #include "foundation/audio_manager.hpp"
 #include "level/game_manager.hpp"
 #include "pets/animal_d_xiang_data_object.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/record.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tweens.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/animation/tweens.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 void AnimalDXiang::on_created() {

@@ -1,7 +1,7 @@
 #pragma once
 // The pellet eater's record: facing, place and its meals so far.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalDXiangDataObject {
   Direction theDirection = Direction::Right;

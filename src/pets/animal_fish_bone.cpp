@@ -2,8 +2,8 @@
 
 #include "level/game_manager.hpp"
 #include "pets/animal_fish_bone_data_object.hpp"
-#include "platform/record.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 void AnimalFishBone::on_created() {
   JLAnimal::on_created();

@@ -1,7 +1,7 @@
 #pragma once
 // The record of the gold-coin pet (the reviving pet writes the same one): its counter, facing and place.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalFishBoneDataObject {
   int timeCount = 0;

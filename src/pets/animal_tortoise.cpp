@@ -1,7 +1,7 @@
 #include "pets/animal_tortoise.hpp"
 
 #include "pets/animal_tortoise_data_object.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 
 void AnimalTortoise::on_created() {
   JLAnimal::on_created();

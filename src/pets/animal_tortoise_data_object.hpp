@@ -1,7 +1,7 @@
 #pragma once
 // The tortoise's record: place and facing.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalTortoiseDataObject {
   platform::Vec2 pos = platform::Vec2{};

@@ -1,7 +1,7 @@
 #pragma once
 // The jellyfish's record: where it drifts.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalWaterMotherDataObject {
   platform::Vec2 pos = platform::Vec2{};

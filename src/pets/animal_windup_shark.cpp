@@ -3,8 +3,8 @@
 #include "foundation/audio_manager.hpp"
 #include "level/game_manager.hpp"
 #include "pets/animal_windup_shark_data_object.hpp"
-#include "platform/record.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 void AnimalWindupShark::on_created() {
   JLAnimal::on_created();

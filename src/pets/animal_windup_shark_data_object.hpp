@@ -1,7 +1,7 @@
 #pragma once
 // The bomb-dropping pet's record: place, facing and its counter.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalWindupSharkDataObject {
   platform::Vec2 pos = platform::Vec2{};

@@ -1,7 +1,7 @@
 #pragma once
 // The floor crawler's record: its facing and where it crawls along its floor line.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalWoLiuDataObject {
   Direction theDirection = Direction::Right;

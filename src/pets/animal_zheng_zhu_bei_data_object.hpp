@@ -1,7 +1,7 @@
 #pragma once
 // The oyster's record: its counter, how long it has been open, whether this opening's pearl is taken, its place and whether the tadpole made it.
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct AnimalZhengZhuBeiDataObject {
   int timerCount = 0;

@@ -1,11 +1,11 @@
-#include "platform/animator_system.hpp"
-#include "platform/audio_system.hpp"
-#include "platform/engine.hpp"
-#include "platform/event_system.hpp"
-#include "platform/particle_driver.hpp"
-#include "platform/physics_system.hpp"
-#include "platform/services.hpp"
-#include "platform/tween_system.hpp"
+#include "platform/animation/animator_system.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/graphics/particle_driver.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/services/services.hpp"
+#include "platform/animation/tween_system.hpp"
 
 namespace platform {
 

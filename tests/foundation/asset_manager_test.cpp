@@ -7,10 +7,10 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
 #include "foundation/tremlocam_shake.hpp"
-#include "platform/camera.hpp"
-#include "platform/camera_noise.hpp"
-#include "platform/engine.hpp"
-#include "platform/time.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/graphics/camera_noise.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/time.hpp"
 
 namespace {
 

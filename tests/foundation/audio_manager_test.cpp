@@ -8,12 +8,12 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
-#include "platform/audio_listener.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/scene_manager.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/core/scene_manager.hpp"
 
 namespace {
 

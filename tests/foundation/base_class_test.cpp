@@ -6,11 +6,11 @@
 #include "content/asset_catalogue.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/base_class.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/time.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/core/time.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "foundation/count_numbers.hpp"
 #include "foundation/number_count_updater.hpp"
 #include "foundation/ui_text_number_count_updater.hpp"
-#include "platform/engine.hpp"
-#include "platform/rich_text.hpp"
-#include "platform/text.hpp"
-#include "platform/time.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/core/time.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "foundation/records/xni_purchased_fish_data.hpp"
-#include "platform/engine.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/record.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/storage/record.hpp"
 
 namespace {
 

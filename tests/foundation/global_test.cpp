@@ -5,9 +5,9 @@
 
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/engine.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/random.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/core/random.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "foundation/dialog_panel.hpp"
 #include "frontend/main_menu_scene.hpp"
 #include "main_menu_fixture.hpp"
-#include "platform/camera.hpp"
-#include "platform/image.hpp"
-#include "platform/log.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/core/log.hpp"
 
 namespace {
 

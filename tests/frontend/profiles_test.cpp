@@ -4,7 +4,7 @@
 #include "frontend/account_info_item.hpp"
 #include "frontend/profile_strings.hpp"
 #include "main_menu_fixture.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "frontend/stories_scene.hpp"
 #include "main_menu_fixture.hpp"
-#include "platform/button.hpp"
+#include "platform/ui/button.hpp"
 
 namespace {
 

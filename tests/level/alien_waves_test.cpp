@@ -9,9 +9,9 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "level_scene_fixture.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/image.hpp"
-#include "platform/record.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/storage/record.hpp"
 #include "tank/aliens/jl_alien.hpp"
 
 namespace leveltest {

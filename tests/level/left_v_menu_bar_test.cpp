@@ -10,11 +10,11 @@
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "level_scene_fixture.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/image.hpp"
-#include "platform/rich_text.hpp"
-#include "platform/text.hpp"
-#include "platform/time.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/core/time.hpp"
 
 namespace leveltest {
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "level_scene_fixture.hpp"
-#include "platform/image.hpp"
+#include "platform/ui/image.hpp"
 
 namespace leveltest {
 namespace {

@@ -11,11 +11,11 @@
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/input_event.hpp"
-#include "platform/memory_pref_store.hpp"
-#include "platform/random.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/input/input_event.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "platform/core/random.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 namespace leveltest {

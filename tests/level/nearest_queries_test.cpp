@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/sprite_renderer.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"

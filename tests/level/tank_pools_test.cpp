@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "content/fish_catalogue.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"

@@ -8,7 +8,7 @@
 #include "foundation/asset_manager.hpp"
 #include "level/tank_stand_in.hpp"
 #include "level_scene_fixture.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 #include "tank/fish/jl_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 

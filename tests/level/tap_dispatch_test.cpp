@@ -5,9 +5,9 @@
 
 #include "level_scene_fixture.hpp"
 #include "tank/aliens/jl_alien.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace leveltest {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level_scene_fixture.hpp"
-#include "platform/time.hpp"
+#include "platform/core/time.hpp"
 
 namespace leveltest {
 namespace {

@@ -3,7 +3,7 @@
 #include "adventure_fixture.hpp"
 
 #include "level/game_manager.hpp"
-#include "platform/scene_manager.hpp"
+#include "platform/core/scene_manager.hpp"
 
 namespace adventuretest {
 namespace {

@@ -9,8 +9,8 @@
 #include "pets/animal_windup_shark.hpp"
 #include "pets/animal_wo_liu.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
-#include "platform/animator.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace pettest {
 namespace {

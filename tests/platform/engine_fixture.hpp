@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.hpp"
-#include "platform/service_overlay.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/services/service_overlay.hpp"
 
 namespace platform::test {
 

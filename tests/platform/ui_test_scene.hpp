@@ -3,12 +3,12 @@
 // canvas centre is the screen point (640, 360).
 #include <string>
 
-#include "platform/camera.hpp"
-#include "platform/canvas.hpp"
-#include "platform/engine.hpp"
-#include "platform/image.hpp"
-#include "platform/input_event.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/input/input_event.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace uitest {
 

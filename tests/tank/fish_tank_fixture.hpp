@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "content/fish_catalogue.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/fish_tank.hpp"
 #include "tank/fish/zj_fish.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../level/level_scene_fixture.hpp"
-#include "platform/animator.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/four_legged_fish.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/zj_fish.hpp"

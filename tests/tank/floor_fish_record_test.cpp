@@ -4,7 +4,7 @@
 
 #include "floor_fish_fixture.hpp"
 #include "foundation/records/xni_purchased_fish_data.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 #include "tank/fish/four_legged_fish_data_object.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
 

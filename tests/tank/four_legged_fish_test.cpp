@@ -7,8 +7,8 @@
 #include "content/floor_fish_templates.hpp"
 #include "floor_fish_fixture.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 namespace leveltest {
 namespace {

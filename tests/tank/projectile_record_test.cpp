@@ -1,6 +1,6 @@
 // Saved records of the projectiles and of the walking, fat and eight-claw aliens.
 #include "aliens/alien_kinds_fixture.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 #include "tank/aliens/alien_egiht_claw_fish.hpp"
 #include "tank/projectiles/energy_ball.hpp"
 #include "tank/projectiles/guided_bomb.hpp"

@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "aliens/alien_kinds_fixture.hpp"
-#include "platform/animator.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/capsule_collider_2d.hpp"
-#include "platform/rigidbody_2d.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/projectiles/energy_ball.hpp"
 #include "tank/projectiles/guided_bomb.hpp"
 #include "tank/projectiles/qiu.hpp"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../level/level_scene_fixture.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/record.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {

@@ -4,7 +4,7 @@
 
 #include "floor_fish_fixture.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/capsule_collider_2d.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
 
 namespace leveltest {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fish_tank_fixture.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 
 namespace fish_test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fish_tank_fixture.hpp"
-#include "platform/animator.hpp"
+#include "platform/animation/animator.hpp"
 
 namespace fish_test {
 namespace {

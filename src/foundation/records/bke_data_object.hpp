@@ -2,7 +2,7 @@
 // A shell as the shell manager writes it; the shells of a tank are joined with "|".
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/pickups/bke_type.hpp"
 
 struct BKeDataObject {

@@ -1,6 +1,6 @@
 #pragma once
 // A coin or other drop as the level record keeps it; the drops are joined with "@".
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 
 struct JingBiDataObject {

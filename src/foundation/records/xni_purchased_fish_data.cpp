@@ -1,6 +1,6 @@
 #include "foundation/records/xni_purchased_fish_data.hpp"
 
-#include "platform/random.hpp"
+#include "platform/core/random.hpp"
 
 XNiPurchasedFishData XNiPurchasedFishData::Create() {
   XNiPurchasedFishData d;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct XNiTYouFishDataObject {
   XNiFishType type = XNiFishType::GuTouYuanFish;

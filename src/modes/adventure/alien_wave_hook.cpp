@@ -1,7 +1,7 @@
 #include "modes/adventure/alien_wave_hook.hpp"
 
 #include "level/game_manager.hpp"
-#include "platform/random.hpp"
+#include "platform/core/random.hpp"
 
 void AlienWaveHook::ShowAlien(GameManager& gm, const AlienWaveDef& def, bool alienComeOutAtOnce,
                               const std::function<void()>& onWarned) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "modes/adventure/alien_wave_def.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 class GameManager;
 

@@ -5,8 +5,8 @@
 #include "foundation/data_manager.hpp"
 #include "modes/adventure/alien_wave_def.hpp"
 #include "modes/adventure/alien_wave_hook.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/scene_manager.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/scene_manager.hpp"
 
 LevelType JLRiskGame::GetNextLevelType(LevelType running) {
   if (running == LevelType::LVBoss) return LevelType::LV1;

@@ -8,8 +8,8 @@
 #include "modes/adventure/alien_wave_hook.hpp"
 #include "modes/adventure/shop_bar_reveals.hpp"
 #include "level/left_v_menu_bar.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/game_object.hpp"
 
 using Tips = RiskLevelDef::Tips;
 

@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "platform/camera.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/pref_store.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/storage/pref_store.hpp"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/headless/dump.hpp"
 #include "platform/headless/script.hpp"
 

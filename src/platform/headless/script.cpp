@@ -4,10 +4,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/renderer.hpp"
-#include "platform/scene_manager.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/renderer.hpp"
+#include "platform/core/scene_manager.hpp"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/input_event.hpp"
+#include "platform/input/input_event.hpp"
 
 namespace platform {
 

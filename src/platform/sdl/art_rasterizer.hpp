@@ -10,9 +10,9 @@
 // outline is clear), outline_width wide, at least a pixel. A text shape fits its glyphs into its
 // box (the height sets the size, a long text shrinks to the width) in the fill colour, with an
 // outline of outline_width when the outline colour is set.
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "platform/sdl/sdl_handles.hpp"
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace platform::sdl {
 

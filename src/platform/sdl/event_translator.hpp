@@ -8,8 +8,8 @@
 
 #include <SDL.h>
 
-#include "platform/input_event.hpp"
-#include "platform/math.hpp"
+#include "platform/input/input_event.hpp"
+#include "platform/core/math.hpp"
 
 namespace platform::sdl {
 

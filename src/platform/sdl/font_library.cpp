@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 namespace platform::sdl {
 namespace {

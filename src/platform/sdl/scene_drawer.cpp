@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/sdl/font_library.hpp"
 
 namespace platform::sdl {

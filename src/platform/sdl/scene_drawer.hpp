@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/draw_item.hpp"
+#include "platform/graphics/draw_item.hpp"
 #include "platform/sdl/art_rasterizer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 

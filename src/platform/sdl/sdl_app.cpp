@@ -8,9 +8,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/audio_system.hpp"
-#include "platform/log.hpp"
-#include "platform/renderer.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/graphics/renderer.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/scene_drawer.hpp"

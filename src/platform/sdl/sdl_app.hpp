@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.hpp"
-#include "platform/input_event.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/input/input_event.hpp"
 
 namespace platform::sdl {
 

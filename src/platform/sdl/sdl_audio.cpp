@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 namespace platform::sdl {
 namespace {

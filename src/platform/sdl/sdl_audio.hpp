@@ -4,7 +4,7 @@
 // over what the audio model says is sounding. Without a device the game runs silent.
 #include <memory>
 
-#include "platform/audio_system.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/sdl/voice_mixer.hpp"
 
 namespace platform::sdl {

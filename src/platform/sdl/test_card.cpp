@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/renderer.hpp"
-#include "platform/time.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/renderer.hpp"
+#include "platform/core/time.hpp"
 
 namespace platform::sdl {
 namespace {

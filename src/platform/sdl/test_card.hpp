@@ -4,7 +4,7 @@
 // drawing benchmark run before (and apart from) the game's own scenes.
 #include <memory>
 
-#include "platform/sprite.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace platform {
 class Engine;

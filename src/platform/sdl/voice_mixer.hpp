@@ -15,8 +15,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/audio_clip.hpp"
-#include "platform/audio_system.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/audio_system.hpp"
 
 namespace platform::sdl {
 

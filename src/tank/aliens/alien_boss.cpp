@@ -1,7 +1,7 @@
 #include "tank/aliens/alien_boss.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
 #include "tank/aliens/alien_host.hpp"
 
 void AlienBoss::on_start() {

@@ -1,7 +1,7 @@
 #pragma once
 // The saved record of one alien; the level record joins them with "@".
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/aliens/alien_type.hpp"
 
 struct AlienDataObject {

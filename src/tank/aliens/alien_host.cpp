@@ -1,7 +1,7 @@
 #include "tank/aliens/alien_host.hpp"
 
 #include "foundation/global.hpp"
-#include "platform/engine.hpp"
+#include "platform/core/engine.hpp"
 
 AlienHost* AlienHost::Find(const platform::Engine& engine) {
   platform::GameObject* go = engine.find_by_name("GameManager");

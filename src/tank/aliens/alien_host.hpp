@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/aliens/alien_type.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 

@@ -9,8 +9,8 @@
 
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/aliens/alien_long_bone_data_object.hpp"
 #include "tank/aliens/long_bone_types.hpp"
 

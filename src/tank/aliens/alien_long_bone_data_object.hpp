@@ -2,7 +2,7 @@
 // The saved record of the long-bone alien; the level record keeps it as a string of its own.
 #include <vector>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/aliens/long_bone_types.hpp"
 
 struct AlienLongBoneDataObject {

@@ -2,8 +2,8 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/projectiles/guided_bomb.hpp"

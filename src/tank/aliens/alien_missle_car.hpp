@@ -1,7 +1,7 @@
 #pragma once
 // The missile car: walks the floor from one random floor point to the next and every eighth
 // second launches a guided missile at each target.
-#include "platform/game_template.hpp"
+#include "platform/core/game_template.hpp"
 #include "tank/aliens/driveable_alien.hpp"
 
 class AlienMissleCar : public DriveableAlien {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/global.hpp"
-#include "platform/animator.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/image.hpp"
-#include "platform/random.hpp"
-#include "platform/time.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/fish/zj_fish.hpp"

@@ -8,8 +8,8 @@
 
 #include "foundation/game_types.hpp"
 #include "foundation/sound_type.hpp"
-#include "platform/game_template.hpp"
-#include "platform/math.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/core/math.hpp"
 
 namespace platform {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/projectiles/energy_ball.hpp"

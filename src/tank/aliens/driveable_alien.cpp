@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "foundation/global.hpp"
-#include "platform/camera.hpp"
-#include "platform/collider_2d.hpp"
-#include "platform/event_system.hpp"
-#include "platform/game_object.hpp"
-#include "platform/input.hpp"
-#include "platform/physics_2d.hpp"
-#include "platform/random.hpp"
-#include "platform/time.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/physics_2d.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "tank/aliens/alien_host.hpp"
 
 using platform::Vec2;

@@ -7,8 +7,8 @@
 #include "foundation/game_types.hpp"
 #include "foundation/sound_type.hpp"
 #include "foundation/base_class.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/aliens/alien_data_object.hpp"
 #include "tank/aliens/alien_type.hpp"
 

@@ -1,7 +1,7 @@
 #include "tank/effects/alien_die_qi_pao.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 void AlienDieQiPao::on_created() {
   add_event_handler("QiPaoAnimationDidFinish", [this] { QiPaoAnimationDidFinish(); });

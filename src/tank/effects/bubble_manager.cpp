@@ -1,7 +1,7 @@
 #include "tank/effects/bubble_manager.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/particle_system.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/particle_system.hpp"
 
 float BubbleManager::EmissionDuration() const {
   if (duration != -1) return duration;

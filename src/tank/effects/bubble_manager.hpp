@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/material.hpp"
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class ParticleSystem;

@@ -1,8 +1,8 @@
 #include "tank/effects/chuan_yue_door.hpp"
 
-#include "platform/animator.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 void ChuanYueDoor::on_created() {
   animator = game_object().get_component<platform::Animator>();

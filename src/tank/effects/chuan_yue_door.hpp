@@ -1,8 +1,8 @@
 #pragma once
 // The portal an alien comes through. Close starts the closing animation; its end takes the door
 // out of the tank.
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Animator;

@@ -1,7 +1,7 @@
 #include "tank/effects/fish_blood.hpp"
 
-#include "platform/animator.hpp"
-#include "platform/game_object.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/game_object.hpp"
 
 void FishBlood::on_created() {
   animator = game_object().get_component<platform::Animator>();

@@ -1,8 +1,8 @@
 #pragma once
 // The puff of blood where a fish was eaten. The end of its animation puts it back to sleep, so
 // the level controller can show it again elsewhere.
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
 
 namespace platform {
 class Animator;

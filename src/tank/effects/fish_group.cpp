@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "foundation/global.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/rigidbody_2d.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/time.hpp"
-#include "platform/tweens.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/core/time.hpp"
+#include "platform/animation/tweens.hpp"
 
 using platform::Vec2;
 using platform::Vec3;

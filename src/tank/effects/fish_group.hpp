@@ -4,8 +4,8 @@
 // screen after being on it, fades and is gone.
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/effects/route_info.hpp"
 #include "tank/fish/fish_event.hpp"
 

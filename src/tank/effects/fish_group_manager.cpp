@@ -1,11 +1,11 @@
 #include "tank/effects/fish_group_manager.hpp"
 
 #include "foundation/asset_manager.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/effects/bubble_manager.hpp"
 #include "tank/effects/fish_group.hpp"
 

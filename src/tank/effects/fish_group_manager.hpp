@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/base_class.hpp"
-#include "platform/game_template.hpp"
-#include "platform/object.hpp"
+#include "platform/core/game_template.hpp"
+#include "platform/core/object.hpp"
 #include "tank/effects/route_info.hpp"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "tank/effects/image_animation.hpp"
 
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/image.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/image.hpp"
 
 void ImageAnimation::on_created() { image = game_object().get_component<platform::Image>(); }
 

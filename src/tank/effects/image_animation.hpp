@@ -3,9 +3,9 @@
 // its object at the end of a pass.
 #include <vector>
 
-#include "platform/behaviour.hpp"
-#include "platform/object.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/object.hpp"
+#include "platform/graphics/sprite.hpp"
 
 namespace platform {
 class Image;

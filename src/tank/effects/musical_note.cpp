@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/tweens.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/animation/tweens.hpp"
 
 void MusicalNote::on_start() {
   platform::Engine& engine = game_object().engine();

@@ -1,7 +1,7 @@
 #pragma once
 // A note that a musical fish lets go: it rises to just under the top of the screen, fades and
 // is gone.
-#include "platform/behaviour.hpp"
+#include "platform/core/behaviour.hpp"
 
 class MusicalNote : public platform::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "tank/effects/route.hpp"
 
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 #include "tank/effects/route_info.hpp"
 
 void Route::DrawGizmos(std::vector<platform::Vec2>& spheres,

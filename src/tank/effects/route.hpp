@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/behaviour.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 
 class Route : public platform::Behaviour {
  public:

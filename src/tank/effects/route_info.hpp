@@ -1,6 +1,6 @@
 #pragma once
 // A cubic Bezier from p1 to p2; c1 pulls near p1, c2 near p2.
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct RouteInfo {
   platform::Vec2 p1{}, c1{}, p2{}, c2{};

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/animator.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
 
 using platform::GameObject;
 using platform::Random;

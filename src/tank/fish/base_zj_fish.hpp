@@ -1,9 +1,9 @@
 #pragma once
 // The base of the swimming fish: wandering, turning round, the cubic Bezier approach to food
 // and the blood of an eaten fish.
-#include "platform/animator.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/object.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/object.hpp"
 #include "tank/fish/jl_fish.hpp"
 
 class BaseZJFish : public JLFish {

@@ -1,6 +1,6 @@
 #pragma once
 // The control points of one fish's curved approach to its food.
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct BenzierControllPointInfo {
   platform::Vec2 p1{};

@@ -1,6 +1,6 @@
 #include "tank/fish/destroy_when_inactive.hpp"
 
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 void DestroyWhenInactive::on_object_deactivated() { game_object().engine().destroy(&game_object()); }

@@ -8,7 +8,7 @@
 
 #include "foundation/records/xni_purchased_fish_data.hpp"
 #include "foundation/sound_type.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"

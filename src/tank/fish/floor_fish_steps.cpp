@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "foundation/asset_manager.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/particle_system.hpp"
-#include "platform/random.hpp"
-#include "platform/tween.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/particle_system.hpp"
+#include "platform/core/random.hpp"
+#include "platform/animation/tween.hpp"
 #include "tank/fish/fish_tank.hpp"
 #include "tank/fish/jl_fish.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The steps the two floor fish share: their floor line, walking toward a target on it, the slide
 // of a dead fish, the bubbles where a fish lands and the start height of a drop.
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 class JLFish;
 

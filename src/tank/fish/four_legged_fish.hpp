@@ -4,9 +4,9 @@
 // meal). It lives on a 1 s tick of hunger and dies of it outside the aquarium.
 #include <string>
 
-#include "platform/object.hpp"
-#include "platform/sprite.hpp"
-#include "platform/tween.hpp"
+#include "platform/core/object.hpp"
+#include "platform/graphics/sprite.hpp"
+#include "platform/animation/tween.hpp"
 #include "tank/fish/jl_fish.hpp"
 
 class AssetManager;

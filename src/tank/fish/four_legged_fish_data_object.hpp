@@ -2,7 +2,7 @@
 // A four-legged fish as the level record keeps it.
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct FourLeggedFishDataObject {
   bool isStarveState = false;

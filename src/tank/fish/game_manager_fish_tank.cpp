@@ -1,8 +1,8 @@
 #include "tank/fish/game_manager_fish_tank.hpp"
 
 #include "level/game_manager.hpp"
-#include "platform/collider_2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/core/game_object.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The level controller as the fish see it: answers from GameManager and the pellets it lists.
 // Added to the "GameManager" object by the first fish that needs it.
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "tank/fish/fish_tank.hpp"
 
 class GameManager;

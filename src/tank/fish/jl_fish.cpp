@@ -7,12 +7,12 @@
 #include "foundation/global.hpp"
 #include "level/game_manager.hpp"
 #include "tank/fish/game_manager_fish_tank.hpp"
-#include "platform/camera.hpp"
-#include "platform/collider_2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
-#include "platform/screen.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/graphics/screen.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/base_class.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/fish/benzier_controll_point_info.hpp"
 #include "tank/fish/fish_tank.hpp"
 #include "tank/fish/zj_fish_type.hpp"

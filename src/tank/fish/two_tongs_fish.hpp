@@ -4,8 +4,8 @@
 // outside the virtual aquarium.
 #include <string>
 
-#include "platform/object.hpp"
-#include "platform/tween.hpp"
+#include "platform/core/object.hpp"
+#include "platform/animation/tween.hpp"
 #include "tank/fish/jl_fish.hpp"
 
 class AssetManager;

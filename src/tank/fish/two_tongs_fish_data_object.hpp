@@ -2,7 +2,7 @@
 // A two-tongs fish as the level record keeps it; its position lies on the floor line.
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct TwoTongsFishDataObject {
   platform::Vec2 pos{};

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "content/fish_catalogue.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
-#include "platform/record.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/time.hpp"
-#include "platform/tweens.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
+#include "platform/core/time.hpp"
+#include "platform/animation/tweens.hpp"
 
 using platform::GameObject;
 using platform::Random;

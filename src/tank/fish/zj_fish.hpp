@@ -1,7 +1,7 @@
 #pragma once
 // The player's fish: a 1 s life tick of hunger, starving and death, coins and births; eating,
 // meal points and growth into the next kind through the level controller.
-#include "platform/game_template.hpp"
+#include "platform/core/game_template.hpp"
 #include "tank/fish/base_zj_fish.hpp"
 #include "tank/fish/fish_event.hpp"
 #include "tank/fish/zj_fish_data_object.hpp"

@@ -1,7 +1,7 @@
 #include "tank/fish/zj_fish_data_object.hpp"
 
 #include "foundation/records/xni_purchased_fish_data.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 
 std::string ZJFishDataObject::ObtainSaveDataString() const { return platform::write_record(*this); }
 

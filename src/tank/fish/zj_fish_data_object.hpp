@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
 struct ZJFishDataObject {

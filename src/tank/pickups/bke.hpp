@@ -6,8 +6,8 @@
 
 #include "foundation/base_class.hpp"
 #include "foundation/sound_type.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/pickups/bke_type.hpp"
 
 namespace platform {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/base_class.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/fish/fish_event.hpp"
 #include "tank/pickups/bke_type.hpp"
 

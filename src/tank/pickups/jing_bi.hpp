@@ -10,9 +10,9 @@
 #include "foundation/base_class.hpp"
 #include "foundation/records/jing_bi_data_object.hpp"
 #include "foundation/sound_type.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/tween.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/animation/tween.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 
 namespace platform {

@@ -6,10 +6,10 @@
 
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "platform/behaviour.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
-#include "platform/rigidbody_2d.hpp"
+#include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
 namespace platform {

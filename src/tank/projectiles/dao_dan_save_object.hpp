@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct DaoDanSaveObject {
   platform::Vec2 pos{};

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "foundation/global.hpp"
-#include "platform/capsule_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/game_object.hpp"
-#include "platform/record.hpp"
-#include "platform/time.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/storage/record.hpp"
+#include "platform/core/time.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/jl_fish.hpp"

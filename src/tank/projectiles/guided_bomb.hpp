@@ -3,7 +3,7 @@
 // target on a warhead contact, explodes on the floor and is killed by a tap.
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/projectiles/jl_bomb.hpp"
 
 namespace platform {

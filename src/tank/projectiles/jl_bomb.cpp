@@ -1,9 +1,9 @@
 #include "tank/projectiles/jl_bomb.hpp"
 
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 #include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/fish/jl_fish.hpp"

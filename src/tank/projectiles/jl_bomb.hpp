@@ -5,7 +5,7 @@
 
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "platform/object.hpp"
+#include "platform/core/object.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/base_class.hpp"
-#include "platform/math.hpp"
-#include "platform/object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
 #include "tank/aliens/alien_type.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"

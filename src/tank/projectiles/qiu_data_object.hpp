@@ -2,7 +2,7 @@
 // The saved record of a pet ball; the level record joins them with "|".
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "tank/aliens/alien_type.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 

@@ -1,9 +1,9 @@
 #include "tank/projectiles/weapon_hit.hpp"
 
-#include "platform/animator.hpp"
-#include "platform/dump_fields.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/dump_fields.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/sprite_renderer.hpp"
 
 void WeaponHit::on_created() {
   animator = game_object().get_component<platform::Animator>();

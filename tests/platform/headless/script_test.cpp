@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/headless/script.hpp"
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 
 using namespace platform;
 

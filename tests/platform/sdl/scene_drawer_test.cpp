@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/renderer.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/graphics/renderer.hpp"
 #include "platform/sdl/font_library.hpp"
 
 namespace platform::sdl {

@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "platform/audio_source.hpp"
-#include "platform/audio_synth.hpp"
-#include "platform/audio_system.hpp"
-#include "platform/log.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_synth.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/test_card.hpp"
 

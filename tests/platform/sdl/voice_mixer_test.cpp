@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio_synth.hpp"
+#include "platform/audio/audio_synth.hpp"
 #include "wav_file.hpp"
 
 namespace platform::sdl {

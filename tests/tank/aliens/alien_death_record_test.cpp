@@ -2,8 +2,8 @@
 #include <sstream>
 
 #include "alien_fixture.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/record.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/storage/record.hpp"
 
 namespace alien_test {
 namespace {

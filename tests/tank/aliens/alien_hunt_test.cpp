@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "alien_fixture.hpp"
-#include "platform/animator.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/image.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/ui/image.hpp"
 
 namespace alien_test {
 namespace {

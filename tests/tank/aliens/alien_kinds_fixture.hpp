@@ -8,8 +8,8 @@
 #include "alien_fixture.hpp"
 #include "content/projectile_templates.hpp"
 #include "foundation/asset_manager.hpp"
-#include "platform/box_collider_2d.hpp"
-#include "platform/circle_collider_2d.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
 #include "tank/fish/jl_fish.hpp"
 
 namespace alien_test {

@@ -1,7 +1,7 @@
 // The eight-claw alien: the rest after counted hits, healing mouth taps while it rests, the end
 // of the rest, and the tap that counts for every eight-claw alien.
 #include "alien_kinds_fixture.hpp"
-#include "platform/animator.hpp"
+#include "platform/animation/animator.hpp"
 #include "tank/aliens/alien_egiht_claw_fish.hpp"
 
 namespace alien_test {

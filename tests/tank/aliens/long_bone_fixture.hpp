@@ -7,7 +7,7 @@
 
 #include "alien_fixture.hpp"
 #include "content/long_bone_templates.hpp"
-#include "platform/box_collider_2d.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "tank/aliens/alb_segment.hpp"
 #include "tank/aliens/alien_long_bone.hpp"
 

@@ -1,8 +1,8 @@
 // The long-bone alien's shared health: taps on any part by weapon level, the head switch at half
 // health, death and the hits that come after it, the pet and ball lockout, the bars, landing.
 #include "long_bone_fixture.hpp"
-#include "platform/image.hpp"
-#include "platform/rigidbody_2d.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
 
 namespace alien_test {
 namespace {

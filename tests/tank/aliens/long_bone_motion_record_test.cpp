@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "long_bone_fixture.hpp"
-#include "platform/record.hpp"
+#include "platform/storage/record.hpp"
 
 namespace alien_test {
 namespace {

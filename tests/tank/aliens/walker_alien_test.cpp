@@ -1,6 +1,6 @@
 // The missile car and the stone man: floor walking, the firing rhythm and their targets.
 #include "alien_kinds_fixture.hpp"
-#include "platform/animator.hpp"
+#include "platform/animation/animator.hpp"
 #include "tank/aliens/alien_missle_car.hpp"
 #include "tank/aliens/alien_stone_man.hpp"
 #include "tank/projectiles/energy_ball.hpp"

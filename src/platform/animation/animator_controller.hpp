@@ -1,0 +1,95 @@
+#pragma once
+// A state machine for an animator, as content describes it: parameters, states each playing one
+// clip, transitions with conditions and exit times, transitions from any state, a default state.
+// Shared by every animator that uses it and never changed while they play.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animation_clip.hpp"
+
+namespace platform {
+
+enum class AnimatorParameterType { Bool, Int, Float, Trigger };
+
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Bool;
+  double default_value = 0;
+};
+
+enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+struct AnimatorCondition {
+  ConditionMode mode = ConditionMode::If;
+  std::string parameter;
+  double threshold = 0;
+
+  // If: a bool is true or a trigger is set; IfNot: a bool is false.
+  static AnimatorCondition when(std::string p) { return {ConditionMode::If, std::move(p), 0}; }
+  static AnimatorCondition when_not(std::string p) { return {ConditionMode::IfNot, std::move(p), 0}; }
+  static AnimatorCondition greater(std::string p, double v) { return {ConditionMode::Greater, std::move(p), v}; }
+  static AnimatorCondition less(std::string p, double v) { return {ConditionMode::Less, std::move(p), v}; }
+  static AnimatorCondition equals(std::string p, double v) { return {ConditionMode::Equals, std::move(p), v}; }
+  static AnimatorCondition not_equal(std::string p, double v) { return {ConditionMode::NotEqual, std::move(p), v}; }
+};
+
+struct AnimatorTransition {
+  std::string to;
+  std::vector<AnimatorCondition> conditions;  // all must hold
+  // With an exit time the transition waits until the state's normalized time reaches it.
+  bool has_exit_time = false;
+  float exit_time = 1;
+  // Only for transitions from any state: whether it may re-enter the state already playing.
+  bool can_transition_to_self = false;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::shared_ptr<const AnimationClip> clip;
+  float speed = 1;
+  std::vector<AnimatorTransition> transitions;  // tried in order
+};
+
+class AnimatorController {
+ public:
+  explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+
+  AnimatorController& add_bool(std::string name, bool value = false);
+  AnimatorController& add_int(std::string name, int value = 0);
+  AnimatorController& add_float(std::string name, float value = 0);
+  AnimatorController& add_trigger(std::string name);
+  // The first state added is the default unless set_default_state names another.
+  AnimatorController& add_state(std::string name, AnimationClip clip, float speed = 1);
+  AnimatorController& set_default_state(std::string name);
+  AnimatorController& add_transition(std::string_view from, AnimatorTransition transition);
+  // Tried before the current state's own transitions, every update.
+  AnimatorController& add_any_state_transition(AnimatorTransition transition);
+
+  const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
+  const std::vector<AnimatorState>& states() const { return states_; }
+  const std::vector<AnimatorTransition>& any_state_transitions() const { return any_state_; }
+  const AnimatorState* default_state() const;
+  const AnimatorState* find_state(std::string_view name) const;
+  // Index into parameters(), or -1.
+  int parameter_index(std::string_view name) const;
+
+  // Problems in the data (unknown states or parameters, conditions that do not fit their
+  // parameter's type), one line each; empty when the controller is sound.
+  std::vector<std::string> validate() const;
+
+ private:
+  AnimatorController& add_parameter(std::string name, AnimatorParameterType type, double value);
+  AnimatorState* state_named(std::string_view name);
+
+  std::string name_;
+  std::vector<AnimatorParameter> parameters_;
+  std::vector<AnimatorState> states_;
+  std::vector<AnimatorTransition> any_state_;
+  std::string default_state_;
+};
+
+}  // namespace platform

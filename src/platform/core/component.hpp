@@ -1,0 +1,39 @@
+#pragma once
+// A piece of an object: renderers, colliders, behaviours. Owned by its GameObject.
+#include <string>
+
+#include "platform/core/object.hpp"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class DumpFields;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+  GameObject& game_object() const { return *owner_; }
+  Transform& transform() const;
+  // The class name, as the headless dump lists it.
+  std::string type_name() const;
+  // The few fields a component shows in a headless dump (a sprite's name, a label's text).
+  virtual void describe(DumpFields& out) const;
+
+ protected:
+  Component() = default;
+  // Called once the component belongs to its object.
+  virtual void on_attached() {}
+  // Called when the owning object becomes active in the hierarchy, or stops being so.
+  virtual void on_object_activated() {}
+  virtual void on_object_deactivated() {}
+  // Called just before the component is freed, whatever the object's state.
+  virtual void on_component_destroyed() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+};
+
+}  // namespace platform

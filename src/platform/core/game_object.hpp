@@ -1,0 +1,122 @@
+#pragma once
+// A named node of the scene: tag, layer, active flags, a transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/transform.hpp"
+
+namespace platform {
+
+class Engine;
+class Behaviour;
+
+class GameObject : public Object {
+ public:
+  // Objects are made by the engine (Engine::create_object, templates, scene builders).
+  GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+
+  Engine& engine() const { return *engine_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+
+  bool persistent() const { return persistent_; }
+  // Marked for destruction at the end of this frame (or after its delay).
+  bool destroying() const { return destroying_; }
+
+  // "/"-separated path of names from the root, as find() takes it.
+  std::string path() const;
+  // A descendant by relative path, inactive ones included.
+  GameObject* find(std::string_view relative_path) const;
+  GameObject* parent() const;
+
+  template <class T, class... Args>
+  T& add_component(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> get_components() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first; inactive descendants only when asked.
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const {
+    if (auto* t = get_component<T>()) return t;
+    for (Transform* c : transform_.children()) {
+      const GameObject& go = c->game_object();
+      if (!include_inactive && !go.active_self()) continue;
+      if (auto* t = go.get_component_in_children<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* c : transform_.children()) {
+      const GameObject& go = c->game_object();
+      if (!include_inactive && !go.active_self()) continue;
+      go.get_components_in_children<T>(out, include_inactive);
+    }
+  }
+  template <class T>
+  T* get_component_in_parent() const {
+    for (const GameObject* g = this; g; g = g->parent())
+      if (auto* t = g->get_component<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named animation-event handler on every behaviour of this object.
+  void send_message(std::string_view handler);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> component);
+  // Recomputes active_in_hierarchy for this subtree and runs the transitions.
+  void refresh_active(bool was_active);
+
+  Engine* engine_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool persistent_ = false;
+  bool destroying_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,269 @@
+#include "platform/physics/physics_system.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/graphics/renderer.hpp"
+#include "platform/physics/rigidbody_2d.hpp"
+
+namespace platform {
+namespace {
+
+bool layer_in_mask(int layer, int mask) {
+  if (layer < 0 || layer > 31) return mask == ~0;
+  return (static_cast<unsigned>(mask) >> layer) & 1u;
+}
+
+// What decides which of two colliders is drawn on top; larger is higher.
+struct DrawRank {
+  bool has_renderer = false;
+  int layer = 0;
+  int order = 0;
+  std::uint64_t serial = 0;
+  auto tie() const { return std::tie(has_renderer, layer, order, serial); }
+  bool operator<(const DrawRank& o) const { return tie() < o.tie(); }
+};
+
+DrawRank rank_of(const Collider2D& c) {
+  DrawRank r;
+  r.serial = c.serial();
+  if (const Renderer* renderer = c.game_object().get_component_in_parent<Renderer>()) {
+    r.has_renderer = true;
+    r.layer = SortingLayers::value_of(renderer->sorting_layer);
+    r.order = renderer->sorting_order;
+  }
+  return r;
+}
+
+}  // namespace
+
+PhysicsSystem::~PhysicsSystem() {
+  for (Collider2D* c : colliders_)
+    if (c) c->system_ = nullptr;
+  for (Rigidbody2D* b : bodies_)
+    if (b) b->system_ = nullptr;
+}
+
+// ---------------------------------------------------------------- registry
+
+void PhysicsSystem::add_collider(Collider2D& collider) {
+  collider.system_ = this;
+  collider.registry_index_ = colliders_.size();
+  colliders_.push_back(&collider);
+}
+
+void PhysicsSystem::remove_collider(Collider2D& collider, bool notify) {
+  if (collider.system_ != this) return;
+  if (notify) {
+    end_contacts(collider);
+  } else if (collider.contact_count_ > 0) {
+    std::uint64_t s = collider.serial();
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+      auto next = std::next(it);
+      if (it->first.first == s || it->first.second == s) erase_contact(it, nullptr);
+      it = next;
+    }
+  }
+  std::size_t i = collider.registry_index_;
+  if (i < colliders_.size() && colliders_[i] == &collider) colliders_[i] = nullptr;
+  else std::replace(colliders_.begin(), colliders_.end(), &collider, static_cast<Collider2D*>(nullptr));
+  collider.system_ = nullptr;
+  dirty_ = true;
+}
+
+void PhysicsSystem::add_body(Rigidbody2D& body) {
+  body.system_ = this;
+  bodies_.push_back(&body);
+}
+
+void PhysicsSystem::remove_body(Rigidbody2D& body) {
+  if (body.system_ != this) return;
+  std::replace(bodies_.begin(), bodies_.end(), &body, static_cast<Rigidbody2D*>(nullptr));
+  body.system_ = nullptr;
+  dirty_ = true;
+}
+
+void PhysicsSystem::compact() {
+  if (!dirty_) return;
+  dirty_ = false;
+  std::erase(colliders_, nullptr);
+  std::erase(bodies_, nullptr);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->registry_index_ = i;
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsSystem::fixed_step(float dt) {
+  compact();
+  integrate(dt);
+  find_pairs();
+
+  // Merge the pairs overlapping now with the contacts of the last step.
+  exits_.clear();
+  events_.clear();
+  auto it = contacts_.begin();
+  std::size_t k = 0;
+  while (it != contacts_.end() || k < pairs_.size()) {
+    if (k == pairs_.size() || (it != contacts_.end() && it->first < pairs_[k].key)) {
+      auto next = std::next(it);
+      erase_contact(it, &exits_);
+      it = next;
+    } else if (it == contacts_.end() || pairs_[k].key < it->first) {
+      const Pair& p = pairs_[k++];
+      contacts_.emplace_hint(it, p.key, Contact{Ref<Collider2D>(p.first), Ref<Collider2D>(p.second), {false, false}});
+      ++p.first->contact_count_;
+      ++p.second->contact_count_;
+      events_.push_back({p.key, Phase::Enter});
+    } else {
+      events_.push_back({it->first, Phase::Stay});
+      ++it;
+      ++k;
+    }
+  }
+  // Handlers below may change anything; each call checks the contact again.
+  for (const Contact& c : exits_) deliver_exit(c);
+  for (const Event& e : events_) deliver_current(e);
+  exits_.clear();
+}
+
+void PhysicsSystem::integrate(float dt) {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* b = bodies_[i];
+    if (!b) continue;
+    const GameObject& go = b->game_object();
+    if (go.active_in_hierarchy() && !being_destroyed(go)) b->integrate(dt, gravity);
+  }
+}
+
+void PhysicsSystem::find_pairs() {
+  entries_.clear();
+  pairs_.clear();
+  if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
+  for (Collider2D* c : colliders_) {
+    if (!c || !c->in_world()) continue;
+    Shape2D& shape = shapes_[entries_.size()];
+    c->compute_world_shape(shape);
+    if (shape.type == Shape2D::Type::None) continue;
+    entries_.push_back({c, &c->game_object(), entries_.size(), shape.bounds, c->is_trigger});
+  }
+  // Sort and sweep along x: only boxes whose x ranges meet are compared.
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.bounds.x_min() < b.bounds.x_min(); });
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    for (std::size_t j = i + 1; j < entries_.size() && entries_[j].bounds.x_min() <= e.bounds.x_max(); ++j) {
+      const Entry& f = entries_[j];
+      if (!(e.trigger || f.trigger) || e.object == f.object) continue;
+      if (f.bounds.y_min() > e.bounds.y_max() || e.bounds.y_min() > f.bounds.y_max()) continue;
+      if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) continue;
+      bool e_first = e.collider->serial() < f.collider->serial();
+      Collider2D* lo = e_first ? e.collider : f.collider;
+      Collider2D* hi = e_first ? f.collider : e.collider;
+      pairs_.push_back({{lo->serial(), hi->serial()}, lo, hi});
+    }
+  }
+  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+// ---------------------------------------------------------------- contacts
+
+void PhysicsSystem::erase_contact(std::map<Key, Contact>::iterator it, std::vector<Contact>* ended) {
+  if (Collider2D* c = it->second.first.get()) --c->contact_count_;
+  if (Collider2D* c = it->second.second.get()) --c->contact_count_;
+  if (ended) ended->push_back(std::move(it->second));
+  contacts_.erase(it);
+}
+
+bool PhysicsSystem::in_contact(const Collider2D& a, const Collider2D& b) const {
+  Key key = a.serial() < b.serial() ? Key{a.serial(), b.serial()} : Key{b.serial(), a.serial()};
+  return contacts_.count(key) > 0;
+}
+
+void PhysicsSystem::end_contacts(Collider2D& collider) {
+  if (collider.contact_count_ <= 0) return;
+  std::uint64_t s = collider.serial();
+  std::vector<Contact> ended;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    auto next = std::next(it);
+    if (it->first.first == s || it->first.second == s) erase_contact(it, &ended);
+    it = next;
+  }
+  for (const Contact& c : ended) deliver_exit(c);
+}
+
+void PhysicsSystem::deliver_exit(const Contact& c) {
+  for (int side = 0; side < 2; ++side) {
+    if (!c.entered[side]) continue;
+    Collider2D* self = (side == 0 ? c.first : c.second).get();
+    Collider2D* other = (side == 0 ? c.second : c.first).get();
+    if (!self || !other) continue;
+    GameObject& go = self->game_object();
+    // Only a survivor hears it: not an object that is leaving or being destroyed.
+    if (!go.active_in_hierarchy() || being_destroyed(go)) continue;
+    notify(go, *other, Phase::Exit, {});
+  }
+}
+
+void PhysicsSystem::deliver_current(const Event& e) {
+  for (int side = 0; side < 2; ++side) {
+    auto it = contacts_.find(e.key);
+    if (it == contacts_.end()) return;  // ended by an earlier handler; its exits went out then
+    Contact& c = it->second;
+    Collider2D* self = (side == 0 ? c.first : c.second).get();
+    Collider2D* other = (side == 0 ? c.second : c.first).get();
+    if (!self || !other) return;
+    GameObject& go = self->game_object();
+    if (!go.active_in_hierarchy()) continue;
+    // A side that never heard the enter hears it before any stay, so every side sees
+    // enter, stays, exit in that order.
+    Phase phase = c.entered[side] ? e.phase : Phase::Enter;
+    if (phase == Phase::Enter && c.entered[side]) continue;
+    c.entered[side] = true;
+    notify(go, *other, phase, e.key);
+  }
+}
+
+void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const Key& key) {
+  // Walked by index and re-checked before each call: components are only ever appended, and a
+  // handler may free or deactivate either side.
+  Ref<GameObject> to_ref(to);
+  Ref<Collider2D> other_ref(other);
+  for (std::size_t i = 0;; ++i) {
+    GameObject* go = to_ref.get();
+    Collider2D* o = other_ref.get();
+    if (!go || !o || !go->active_in_hierarchy() || i >= go->components().size()) return;
+    auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+    if (!b || !b->created()) continue;
+    if (phase != Phase::Exit && contacts_.count(key) == 0) return;
+    switch (phase) {
+      case Phase::Enter: b->on_trigger_enter(*o); break;
+      case Phase::Stay: b->on_trigger_stay(*o); break;
+      case Phase::Exit: b->on_trigger_exit(*o); break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<Collider2D*> PhysicsSystem::overlap_point_all(Vec2 point, int layer_mask) const {
+  std::vector<std::pair<DrawRank, Collider2D*>> hits;
+  for (Collider2D* c : colliders_) {
+    if (!c || !layer_in_mask(c->game_object().layer(), layer_mask) || !c->overlap_point(point)) continue;
+    hits.emplace_back(rank_of(*c), c);
+  }
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+  std::vector<Collider2D*> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(h.second);
+  return out;
+}
+
+Collider2D* PhysicsSystem::overlap_point(Vec2 point, int layer_mask) const {
+  auto all = overlap_point_all(point, layer_mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// The 2D physics world: moves rigid bodies and reports trigger contacts in the fixed step, and
+// answers point queries.
+//
+// Contacts: every overlapping pair of colliders in the world (enabled, object active and not
+// being destroyed), at least one a trigger, never two of one object. Each side's object hears
+// on_trigger_enter on the first fixed step of the overlap, on_trigger_stay on every later fixed
+// step while it lasts, and on_trigger_exit when it ends, always with the other collider. As in
+// the usual engines, every created Behaviour of the object hears it, enabled or not. A contact
+// also ends at once when either collider is disabled, deactivated or destroyed; the exit then
+// goes only to a side whose object is still active and not being destroyed. Handlers may
+// destroy, disable or move anything: each call is re-checked against the live contact first.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/engine_system.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/physics/shape_2d.hpp"
+
+namespace platform {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsSystem : public EngineSystem {
+ public:
+  PhysicsSystem() = default;
+  ~PhysicsSystem() override;
+  PhysicsSystem(const PhysicsSystem&) = delete;
+  PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+  void fixed_step(float dt) override;
+
+  // World units per second squared.
+  Vec2 gravity{0, -9.81f};
+
+  // Colliders in the world containing the point, on a layer in the mask (bit 1 << layer), the
+  // one drawn on top first: highest sorting layer, then sorting order, of the Renderer on the
+  // collider's object or its nearest parent (colliders with none sort lowest), then the later
+  // created collider.
+  std::vector<Collider2D*> overlap_point_all(Vec2 point, int layer_mask = ~0) const;
+  Collider2D* overlap_point(Vec2 point, int layer_mask = ~0) const;
+
+  // Contacts reported and not yet ended.
+  std::size_t contact_count() const { return contacts_.size(); }
+  bool in_contact(const Collider2D& a, const Collider2D& b) const;
+
+  // Called by colliders and bodies.
+  void add_collider(Collider2D& collider);
+  // notify: end its contacts with exits first; otherwise drop them silently (engine closing).
+  void remove_collider(Collider2D& collider, bool notify);
+  void end_contacts(Collider2D& collider);
+  void add_body(Rigidbody2D& body);
+  void remove_body(Rigidbody2D& body);
+
+ private:
+  using Key = std::pair<std::uint64_t, std::uint64_t>;  // collider serials, lower first
+  struct Contact {
+    Ref<Collider2D> first, second;  // in key order
+    bool entered[2] = {false, false};
+  };
+  enum class Phase : std::uint8_t { Enter, Stay, Exit };
+  struct Entry {
+    Collider2D* collider;
+    const GameObject* object;
+    std::size_t shape;
+    Rect bounds;
+    bool trigger;
+  };
+  struct Pair {
+    Key key;
+    Collider2D* first;
+    Collider2D* second;
+  };
+  struct Event {
+    Key key;
+    Phase phase;
+  };
+
+  void compact();
+  void integrate(float dt);
+  void find_pairs();
+  void erase_contact(std::map<Key, Contact>::iterator it, std::vector<Contact>* ended);
+  void deliver_exit(const Contact& c);
+  void deliver_current(const Event& e);
+  void notify(GameObject& to, Collider2D& other, Phase phase, const Key& key);
+
+  std::vector<Collider2D*> colliders_;  // creation order; null once removed
+  std::vector<Rigidbody2D*> bodies_;
+  bool dirty_ = false;
+  std::map<Key, Contact> contacts_;
+
+  // Scratch kept between steps so a step does not allocate once warmed up.
+  std::vector<Shape2D> shapes_;
+  std::vector<Entry> entries_;
+  std::vector<Pair> pairs_;
+  std::vector<Contact> exits_;
+  std::vector<Event> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// A collider's shape in world space, and the overlap and containment tests between shapes.
+// Two families cover every collider: convex polygons (boxes, and polygons split into convex
+// pieces) tested by separating axes, and round shapes (a segment swept by a radius: a circle
+// when the segment is a point, else a capsule) tested by closest distance. Boundaries count as
+// inside, so shapes that just touch overlap.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace platform {
+
+struct Shape2D {
+  enum class Type : std::uint8_t { None, Convex, Round };
+
+  // The world placement of an object: scale first, then z rotation, then position.
+  struct Frame {
+    Vec2 origin{};
+    Vec2 scale{1, 1};
+    float cos = 1, sin = 0;
+    Frame() = default;
+    Frame(Vec2 origin_, Vec2 scale_, float rotation_degrees);
+    Vec2 apply(Vec2 local) const;
+    Vec2 rotate(Vec2 v) const { return {v.x * cos - v.y * sin, v.x * sin + v.y * cos}; }
+  };
+
+  // None: the shape has no area (a zero scale or size) and touches nothing.
+  Type type = Type::None;
+  // Convex: the pieces' corners one piece after another; piece k ends at piece_ends[k].
+  std::vector<Vec2> points;
+  std::vector<std::uint32_t> piece_ends;
+  // Round: the segment a-b and the radius around it.
+  Vec2 a{}, b{};
+  float radius = 0;
+  Rect bounds{};
+
+  void clear();
+  void set_round(Vec2 from, Vec2 to, float r);
+  // Call begin_convex, then add the corners of each piece, ending each with end_piece.
+  void begin_convex();
+  void add_point(Vec2 p) { points.push_back(p); }
+  void end_piece() { piece_ends.push_back(static_cast<std::uint32_t>(points.size())); }
+  // Computes the bounds; a shape without area becomes None.
+  void finish_convex();
+
+  bool contains(Vec2 p) const;
+  static bool overlap(const Shape2D& s, const Shape2D& t);
+};
+
+// Splits a simple polygon (either winding) into convex pieces, each listed counter-clockwise:
+// the polygon itself when it is convex, else triangles. Fewer than three distinct corners or no
+// area give no pieces.
+std::vector<std::vector<Vec2>> convex_pieces(const std::vector<Vec2>& polygon);
+
+}  // namespace platform
