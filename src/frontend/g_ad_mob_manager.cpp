@@ -3,6 +3,7 @@
 #include "foundation/data_manager.hpp"
 #include "frontend/stories_scene.hpp"
 #include "level/pause_panel.hpp"
+#include "pets/animal_fu_hua_xuan_ze_scene.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -48,6 +49,13 @@ void GAdMobManager::on_created() {
   // the instance, so they are installed once (a test may have put its own there).
   if (!PausePanel::displayInterstitialAd) PausePanel::displayInterstitialAd = &GAdMobManager::ShowInterstitialIfAny;
   if (!StoriesScene::displayInterstitialAd) StoriesScene::displayInterstitialAd = &GAdMobManager::ShowInterstitialIfAny;
+  if (!AnimalFuHuaXuanZeScene::displayInterstitialAd)
+    AnimalFuHuaXuanZeScene::displayInterstitialAd = &GAdMobManager::ShowInterstitialIfAny;
+  if (!AnimalFuHuaXuanZeScene::isInterstitialADLoaded)
+    AnimalFuHuaXuanZeScene::isInterstitialADLoaded = [] {
+      GAdMobManager* ads = Get();
+      return ads && ads->IsInterstitialADLoaded();
+    };
   if (!BaseClass::isRewardedVideoLoaded)
     BaseClass::isRewardedVideoLoaded = [] {
       GAdMobManager* ads = Get();
