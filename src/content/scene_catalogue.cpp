@@ -1,6 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/bke_drop_round_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
@@ -16,6 +17,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
   platform::SceneManager::register_builder("StroiesScene", StoriesSceneBuilder::build);
   platform::SceneManager::register_builder("AnimalFuHuaAndXuanZeScene", FuHuaSceneBuilder::build);
+  platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
   register_level_scenes();
 }
 

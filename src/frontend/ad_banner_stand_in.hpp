@@ -6,5 +6,8 @@ class AdBannerStandIn {
   static inline int loadRequests = 0;
   static inline int hideRequests = 0;
   static void LoadBannerAtBottom() { ++loadRequests; }
+  // The scenes between levels place theirs at a screen point (x from the left, y from the top).
+  static void LoadBannerAt(float /*x*/, float /*y*/) { ++loadRequests; }
+  static void LoadBannerAtTop() { ++loadRequests; }
   static void HideBanner() { ++hideRequests; }
 };
