@@ -3,6 +3,7 @@
 #include "content/asset_catalogue.hpp"
 #include "content/bke_drop_round_scene_builder.hpp"
 #include "content/bonus_result_scene_builder.hpp"
+#include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
@@ -20,6 +21,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("AnimalFuHuaAndXuanZeScene", FuHuaSceneBuilder::build);
   platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
   platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
+  platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
   register_level_scenes();
 }
 

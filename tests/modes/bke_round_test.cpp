@@ -120,8 +120,9 @@ TEST_F(BonusRound, TheRoundEndsOnlyWhenTheLastShellIsGoneAndHandsItsEarningsOn) 
   seconds(0.7);
   ASSERT_TRUE(round().isTimeCountDownFinish);
   EXPECT_FALSE(round().isFinished);  // a shell is still falling
-  for (int i = 0; i < 60 * 20 && engine.scene_name() == kRound && !round().isFinished; ++i) frames(1);
-  ASSERT_EQ(activeShells(), 0);
+  // The round ends in the frame the last shell goes, and the result scene opens at its end.
+  for (int i = 0; i < 60 * 20 && engine.scene_name() == kRound; ++i) frames(1);
+  ASSERT_EQ(engine.scene_name(), "BonusResultScene");
   EXPECT_EQ(DataManager::ObtainBKePickRoundSceneData(), "");
 
   const RiskPlayingLevelDataObject r = DataManager::GetRiskPlayingLevelDataObject();
@@ -133,8 +134,9 @@ TEST_F(BonusRound, TheRoundEndsOnlyWhenTheLastShellIsGoneAndHandsItsEarningsOn) 
   EXPECT_EQ(result.earnBKeValueFromPickRound, 1);
   EXPECT_EQ(result.nextRiskLevelType, LevelType::LVBoss);
   EXPECT_EQ(DataManager::GetBKeValue(), 101);
+  // The result scene takes it from there: the boss level is next, without a pet choice.
   frames(2);
-  EXPECT_EQ(routed(kRound), "BonusResultScene");
+  EXPECT_EQ(DataManager::GetRiskPlayingLevelDataObject().playingSceneType, PlayingSceneType::LevelPlaying);
 }
 
 TEST_F(BonusRound, TheThemeFollowsTheWorldOfTheLevelDueNext) {
