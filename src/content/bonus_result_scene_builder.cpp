@@ -7,9 +7,9 @@
 #include "content/menu_widgets.hpp"
 #include "content/pet_menu_art.hpp"
 #include "content/scene_art.hpp"
+#include "content/store_panel_builder.hpp"
 #include "foundation/number_count_updater.hpp"
 #include "foundation/ui_text_number_count_updater.hpp"
-#include "frontend/store_stand_in.hpp"
 #include "modes/rounds/bke_award_result_scene.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -196,7 +196,7 @@ void BonusResultSceneBuilder::build(Engine& e) {
   GameObject& dialogs = stretch(e, "DialogCanvas", canvas);
   overlay_canvas(dialogs, 10);
   DialogPanelBuilder::build(e, dialogs);
-  stretch(e, "StorePanel", dialogs).add_component<StoreStandIn>();
+  StorePanelBuilder::build(e, dialogs);
 
   auto& scene = canvas.add_component<BKeAwardResultScene>();
   const Color gold = Color::rgb(255, 205, 70);

@@ -3,7 +3,7 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
-#include "frontend/ad_banner_stand_in.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "modes/ending/relife_fish_for_eccs.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -45,7 +45,7 @@ void ECCSManager::on_created() {
 }
 
 void ECCSManager::on_start() {
-  AdBannerStandIn::LoadBannerAtTop();
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(platform::BannerEdge::Top);
   if (txtZhuHe) txtZhuHe->set_text(Global::HandleString(kTitle));
   if (txtContent) txtContent->set_text(StoryText());
   CreateBubbles();
@@ -83,7 +83,7 @@ void ECCSManager::on_update() {
 }
 
 void ECCSManager::OnBtnReturnClick() {
-  AdBannerStandIn::HideBanner();
+  GAdMobManager::HideBannerIfAny();
   AudioManager::PlaySound(SoundType::BtnClick, 1);
   AudioManager::StopMusic(MusicType::ECCSBg);
   platform::SceneManager::load_scene("MainScene");

@@ -7,7 +7,8 @@
 #include "foundation/global.hpp"
 #include "foundation/number_count_updater.hpp"
 #include "foundation/ui_text_number_count_updater.hpp"
-#include "frontend/store_stand_in.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
+#include "frontend/store.hpp"
 #include "pets/fu_hua_eggbreak.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/tweens.hpp"
@@ -91,7 +92,7 @@ void BKeAwardResultScene::on_created() {
   btnContinue = bind("UI/RightContentBg/SubCanvas/BtnContinue", &BKeAwardResultScene::OnBtnContinueClick);
   btnClickForStoryTime = bind("UI/RightContentBg/SubCanvas/BtnClickForStory", &BKeAwardResultScene::OnBtnClickForStoryTimePress);
   btnStore = bind("TotalBeKeValue/Button", &BKeAwardResultScene::OnBtnStoreClick);
-  theStore = child<StoreStandIn>(root, "DialogCanvas/StorePanel");
+  theStore = child<Store>(root, "DialogCanvas/StorePanel");
   bkeTotalValueText = child<platform::Text>(root, "TotalBeKeValue/Text");
   if (theStore) theStore->bkeValueChangeAction = [this] { WriteTotal(); };
   WriteTotal();
@@ -110,9 +111,7 @@ void BKeAwardResultScene::on_start() {
   if (btnContinue) btnContinue->game_object().set_active(true);
   if (btnClickForStoryTime) btnClickForStoryTime->game_object().set_active(false);
   const int from = sceneData ? static_cast<int>(sceneData->fromType) : -1;
-  auto show_ad = [] {
-    if (displayInterstitialAd) displayInterstitialAd();
-  };
+  auto show_ad = [] { GAdMobManager::ShowInterstitialIfAny(); };
   platform::SpritePtr title;
   switch (from) {
     case 0:

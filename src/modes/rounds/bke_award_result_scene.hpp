@@ -20,7 +20,7 @@ class Text;
 }
 class AssetManager;
 class DialogPanel;
-class StoreStandIn;
+class Store;
 class UITextNumberCountUpdater;
 
 enum class BonusPurchaseItemType : int {
@@ -53,7 +53,7 @@ class BKeAwardResultScene : public BaseClass {
   platform::Ref<platform::Button> btnClickForStoryTime;
   platform::Ref<platform::Animator> jiDanAnimator;
   platform::Ref<platform::Button> btnStore;
-  platform::Ref<StoreStandIn> theStore;
+  platform::Ref<Store> theStore;
   platform::Ref<platform::Text> bkeTotalValueText;
 
   static constexpr int kShellsPerBossWin = 5000;
@@ -64,9 +64,6 @@ class BKeAwardResultScene : public BaseClass {
   static constexpr float kTZhanCountDelay = 0.55f;
   static constexpr float kIntroFadeSeconds = 0.45f;
   static constexpr float kIntroFadeDelay = 0.15f;
-
-  // The ad wrapper installs it; it shows nothing once ads are removed.
-  static inline std::function<void()> displayInterstitialAd;
 
   static int GetPurchaseItemNeedBKeValueByType(int type);
   static AnimailType GetAnimalTypeByBonusPurchaseItemType(int type);

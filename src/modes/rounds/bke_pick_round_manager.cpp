@@ -6,7 +6,7 @@
 #include "foundation/global.hpp"
 #include "foundation/records/bke_award_result_scene_data.hpp"
 #include "foundation/records/bke_pick_round_data_object.hpp"
-#include "frontend/ad_banner_stand_in.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "level/pause_panel.hpp"
 #include "modes/rounds/bke_round_parts.hpp"
 #include "platform/core/dump_fields.hpp"
@@ -144,10 +144,10 @@ void BKePickRoundManager::on_start() {
 
   repeat(0, kSaveEverySeconds, [this] { SaveBKePickRoundSceneData(); });
   WriteTimeLabel();
-  AdBannerStandIn::LoadBannerAt(0, 0);
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(0, 0);
 }
 
-void BKePickRoundManager::on_destroyed() { AdBannerStandIn::HideBanner(); }
+void BKePickRoundManager::on_destroyed() { GAdMobManager::HideBannerIfAny(); }
 
 void BKePickRoundManager::WriteTimeLabel() {
   if (txtTimeInSecondValue) txtTimeInSecondValue->set_text(Global::FormatTime(dropTime));
