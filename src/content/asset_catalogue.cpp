@@ -6,6 +6,7 @@
 #include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
 #include "content/floor_fish_templates.hpp"
+#include "content/pet_menu_art.hpp"
 #include "content/pet_templates.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
@@ -112,6 +113,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillProjectileTemplates(*am);
   FillEffectTemplates(*am);
   FillPetTemplates(*am);
+  FillPetMenuTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
