@@ -38,6 +38,7 @@
 #include "tank/effects/fish_blood.hpp"
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "virtual_aquarium/xni_left_menu_bar.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -121,6 +122,12 @@ void GameManager::CommonStartUp() {
   int recordMoney = gameManagerDataObject ? gameManagerDataObject->money : Global::DefaultMoney;
   if (gameMode == GameMode::XNi) {
     xniMenuBar = engine.find("Canvas/GUI/XNiMenuBar");
+    if (auto* bar = xniMenuBar ? xniMenuBar->get_component<XNILeftMenuBar>() : nullptr) {
+      platform::Ref<GameManager> self(this);
+      bar->onXNILeftMenuBarClickEvent.add_listener([self](XNIMenuType type) {
+        if (GameManager* gm = self.get()) gm->OnXNiMenuBarItemClick(type);
+      });
+    }
   } else {
     if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/MoneyBg/TotalMoney")) theMoney = go->get_component<TotalMoney>();
     if (theMoney) theMoney->SetMoney(recordMoney);
@@ -407,8 +414,7 @@ void GameManager::DispatchTap(Vec2 p) {
     default: break;
   }
   if (out.weaponHit) {
-    // The aquarium's own weapon level comes with the aquarium (l4).
-    WQLevel wq = level == LevelType::XNi ? WQLevel::l4 : (menuBar ? menuBar->currentWQLevel : WQLevel::l0);
+    WQLevel wq = level == LevelType::XNi ? Global::XniModeWQLevel : (menuBar ? menuBar->currentWQLevel : WQLevel::l0);
     ShowWeaponHitBy(wq, p);
   } else if (out.dropFood) {
     CreateShiWu(FoodTypeForTap(), p, false);
@@ -420,8 +426,8 @@ ShiWuType GameManager::FoodTypeForTap() {
     isBuyYaoShuiMenuDidClick = false;
     return ShiWuType::yaoshui;
   }
-  // The aquarium's bigger food (upgrade step above 2) comes with the aquarium's shop record.
-  if (gameMode == GameMode::XNi) return ShiWuType::Little;
+  // The aquarium's bigger food is owned from the shop's upgrade step 3 on.
+  if (gameMode == GameMode::XNi) return emporiumData && emporiumData->IsLargeShiWuOwned() ? ShiWuType::biggest : ShiWuType::Little;
   return menuBar ? menuBar->currentShiWuType : ShiWuType::Little;
 }
 
