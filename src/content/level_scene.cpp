@@ -7,6 +7,8 @@
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/service_wrappers.hpp"
+#include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/xni_scene_parts.hpp"
@@ -279,6 +281,7 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 }
 
 void build_level(Engine& e, const LevelScene& scene) {
+  add_service_wrappers(e);
   add_tank(e);
   // The pearl oyster's spot on the sand, under the background it belongs to.
   const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
@@ -339,7 +342,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
   overlay(e, "NoNetworkTipPanel", sub, "Bg");
-  overlay(e, "StorePanel", sub, "Content");
+  StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
 
   platform::Canvas::refresh_all(e);
