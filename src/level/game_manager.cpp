@@ -159,6 +159,7 @@ void GameManager::CommonStartUp() {
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
   BindLevelFlowPanels();
+  StartCheckNetwork();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
