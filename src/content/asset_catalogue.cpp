@@ -14,6 +14,7 @@
 #include "content/long_bone_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/prompt_catalogue.hpp"
+#include "content/round_art.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
 #include "content/xni_templates.hpp"
@@ -160,6 +161,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillEffectTemplates(*am);
   FillPetTemplates(*am);
   FillPetMenuTemplates(*am);
+  FillRoundArt(*am);
   FillXNiTemplates(*am);
   am->mgClipCount = SoundRecipes::kMelodyCount;
   am->mgClipMaker = &SoundRecipes::melody;

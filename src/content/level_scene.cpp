@@ -7,6 +7,8 @@
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/service_wrappers.hpp"
+#include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/xni_scene_parts.hpp"
@@ -279,6 +281,7 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 }
 
 void build_level(Engine& e, const LevelScene& scene) {
+  add_service_wrappers(e);
   add_tank(e);
 
   GameObject& manager = e.create_object("GameManager");
@@ -335,7 +338,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
   overlay(e, "NoNetworkTipPanel", sub, "Bg");
-  overlay(e, "StorePanel", sub, "Content");
+  StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
 
   platform::Canvas::refresh_all(e);

@@ -97,6 +97,8 @@ void DataManager::SetBossLevelPassNumberOfTimes(int n) { store().set_int(Profile
 int DataManager::GetBossLevelPassNumberOfTimes() { return store().get_int(ProfileKey("BossLevelPassTimesKey"), 0); }
 void DataManager::SetBestSocreOfSurvivingAnimal(int n) { store().set_int(ProfileKey("BestSocreOfSurvivingAnimal"), n); }
 int DataManager::GetBestSocreOfSurvivingAnimal() { return store().get_int(ProfileKey("BestSocreOfSurvivingAnimal"), 0); }
+void DataManager::SetBossLevelAwardPaidTimes(int n) { store().set_int(ProfileKey("BossLevelAwardPaidTimes"), n); }
+int DataManager::GetBossLevelAwardPaidTimes() { return store().get_int(ProfileKey("BossLevelAwardPaidTimes"), 0); }
 
 namespace {
 std::string menu_prompt_suffix(MenuPromptType type) {

@@ -6,6 +6,7 @@
 #include "foundation/global.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
+#include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
@@ -148,6 +149,10 @@ void GameManager::CommonStartUp() {
   dialogPanel = engine.find("Canvas/GUI/SubCanvas/DialogPanel");
   noNetworkTipPanel = engine.find("Canvas/GUI/SubCanvas/NoNetworkTipPanel");
   theStore = engine.find("Canvas/GUI/SubCanvas/StorePanel");
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr)
+    store->bkeValueChangeAction = [self = platform::Ref<GameManager>(this)] {
+      if (self) self->RefreshTotalBKeValueText();
+    };
   if (gameMode != GameMode::XNi) revivePanel = engine.find("Canvas/GUI/SubCanvas/RevivePanel");
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Button")) {
     btnStore = go->get_component<platform::Button>();
@@ -218,7 +223,7 @@ void GameManager::DisplayWholeButtomBubbleParticle() {
 
 void GameManager::OnBtnStoreClick() {
   AudioManager::PlaySound(SoundType::BtnClick, 1);
-  // The store itself comes with the purchase service.
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr) store->Display(false, false);
 }
 
 void GameManager::RefreshTotalBKeValueText() {
