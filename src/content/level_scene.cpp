@@ -284,6 +284,10 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 void build_level(Engine& e, const LevelScene& scene) {
   add_service_wrappers(e);
   add_tank(e);
+  // The pearl oyster's spot on the sand, under the background it belongs to.
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject& bg = e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {

@@ -8,6 +8,7 @@
 #include "foundation/audio_manager.hpp"
 #include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/animal_q_ei.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -420,8 +421,8 @@ void GameManager::DispatchTap(Vec2 p) {
     }
     case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
     case TapAction::ZhengZhuBeiDidTouch:
-      if (auto* oyster = hit->game_object().get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
-      break;
+    case TapAction::FlashFishTouched:
+    case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
     // The pet, bomb and ball actions come with those classes.
     default: break;
   }
@@ -443,10 +444,20 @@ ShiWuType GameManager::FoodTypeForTap() {
   return menuBar ? menuBar->currentShiWuType : ShiWuType::Little;
 }
 
-void GameManager::SingleTouchOnAnimal(GameObject&) {
+void GameManager::SingleTouchOnAnimal(GameObject& pet) {
   cancel(singleTouchOnAnimalWait);
-  // The pet's own action by its tag comes with the pets.
-  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [] {});
+  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [this, ref = platform::Ref<GameObject>(&pet)] {
+    singleTouchOnAnimalWait = 0;
+    if (GameObject* go = ref.get()) TouchPetByTag(*go);
+  });
+}
+
+void GameManager::TouchPetByTag(GameObject& pet) {
+  if (pet.compare_tag("AnimalZhengZhuBei")) {
+    if (auto* oyster = pet.get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
+  } else if (pet.compare_tag("AnimalQEi")) {
+    if (auto* penguin = pet.get_component<AnimalQEi>()) penguin->FireQuanTou();
+  }
 }
 
 // ---------------------------------------------------------------- lists
