@@ -7,6 +7,7 @@
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/no_network_panel_builder.hpp"
 #include "content/service_wrappers.hpp"
 #include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
@@ -341,7 +342,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
-  overlay(e, "NoNetworkTipPanel", sub, "Bg");
+  NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
 

@@ -41,6 +41,7 @@
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_left_menu_bar.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -161,6 +162,7 @@ void GameManager::CommonStartUp() {
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
   BindLevelFlowPanels();
+  StartCheckNetwork();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
@@ -627,7 +629,8 @@ GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().xniTemplates, XNiTYouTemplateIndex(type));
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
-  if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
+  if (auto* f = go.get_component<XNiTYouFish>()) f->type = type;
+  else if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
   xniTYouFishList.emplace_back(&go);
   return &go;
 }

@@ -217,6 +217,10 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   void OnDialogRestartThisLevelConfirmButtonClick();
   void OnGameOverPanelRestartBtnClick();
   void OnGameOverPanelReturnToMainMenuBtnClick();
+  // While ads are shown, one probe 6 to 11 s into the level; without a connection the tank is
+  // saved and the no-network panel holds the level.
+  void StartCheckNetwork();
+  void DisplayNoNetworkTipPanel();
   // Start-up steps 7, 8 and 10: the panels' events, and a rewarded video made ready.
   void BindLevelFlowPanels();
   // Clears the mode's record (with the picked pets when asked) and closes it: no later save of
