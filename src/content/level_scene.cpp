@@ -16,6 +16,7 @@
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
+#include "modes/adventure/boss_level.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
 #include "modes/adventure/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
@@ -292,7 +293,9 @@ void build_level(Engine& e, const LevelScene& scene) {
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
     const int n = static_cast<int>(scene.level) + 1;
-    if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n); row && scene.level != LevelType::LVBoss) {
+    if (scene.level == LevelType::LVBoss) {
+      manager.add_component<BossLevel>();
+    } else if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n)) {
       manager.add_component<RiskLV>(*row);
     } else {
       manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
@@ -344,7 +347,13 @@ void build_level(Engine& e, const LevelScene& scene) {
   DialogPanelBuilder::build(e, sub);
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
-  if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
+  if (scene.level == LevelType::LVBoss) {
+    // A tip beside the shop bar, not an overlay: the whole egg under it must stay pressable.
+    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 1}, {kShopBarWidth + 8, -kTopBarHeight - 100}, {330, 56});
+    image(tip, Color::rgb(255, 244, 214)).raycast_target = false;
+    label(stretch(e, "Text", tip), "Tap the whole egg to finish!", 24, Color::rgb(60, 35, 10)).bold = true;
+    tip.set_active(false);
+  }
 
   platform::Canvas::refresh_all(e);
 }
