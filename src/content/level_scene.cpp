@@ -87,19 +87,6 @@ GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor,
   return go;
 }
 
-// A hidden overlay: the full-screen backdrop tagged "Button" swallows every press, so nothing
-// behind the overlay reaches the tank.
-GameObject& overlay(Engine& e, const char* name, GameObject& parent, const char* content) {
-  GameObject& go = stretch(e, name, parent);
-  GameObject& backdrop = stretch(e, "Backdrop", go);
-  backdrop.set_tag("Button");
-  image(backdrop, Color{0, 0, 0, 0.55f});
-  GameObject& box = ui(e, content, go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360});
-  image(box, Color::rgb(40, 90, 150));
-  go.set_active(false);
-  return go;
-}
-
 void add_tank(Engine& e) {
   GameObject& cam = e.create_object("TremlocamCameraForShake");
   cam.set_tag("MainCamera");
