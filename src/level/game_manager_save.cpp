@@ -23,6 +23,7 @@
 #include "tank/fish/two_tongs_fish_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/tank_stand_in.hpp"
@@ -412,8 +413,11 @@ std::string GameManager::ObtainEnergyBallsData() const {
 
 std::string GameManager::ObtainAllXNiFishesSaveData() const {
   Joined out('@');
-  for (auto& ref : xniTYouFishList)
-    if (IsActive(ref)) out.add(StandInRecord(*ref));
+  for (auto& ref : xniTYouFishList) {
+    if (!IsActive(ref)) continue;
+    if (const auto* f = ref->get_component<XNiTYouFish>()) out.add(f->GetSaveData());
+    else out.add(StandInRecord(*ref));
+  }
   out.add_all(unplacedSavedData.xniTYouFishes);
   out.add_all(xniHiddenTYouFishesDataList);
   return out.take();
@@ -758,7 +762,8 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
     }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
     GameObject* go = CreateXNiTYouFish(data.type);
-    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
 }
