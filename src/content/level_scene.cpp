@@ -7,6 +7,7 @@
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/no_network_panel_builder.hpp"
 #include "content/service_wrappers.hpp"
 #include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
@@ -15,6 +16,7 @@
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
+#include "modes/adventure/boss_level.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
 #include "modes/adventure/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
@@ -82,19 +84,6 @@ GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor,
     GameObject& t = stretch(e, "Caption", go);
     label(t, caption, 22);
   }
-  return go;
-}
-
-// A hidden overlay: the full-screen backdrop tagged "Button" swallows every press, so nothing
-// behind the overlay reaches the tank.
-GameObject& overlay(Engine& e, const char* name, GameObject& parent, const char* content) {
-  GameObject& go = stretch(e, name, parent);
-  GameObject& backdrop = stretch(e, "Backdrop", go);
-  backdrop.set_tag("Button");
-  image(backdrop, Color{0, 0, 0, 0.55f});
-  GameObject& box = ui(e, content, go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360});
-  image(box, Color::rgb(40, 90, 150));
-  go.set_active(false);
   return go;
 }
 
@@ -291,7 +280,9 @@ void build_level(Engine& e, const LevelScene& scene) {
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
     const int n = static_cast<int>(scene.level) + 1;
-    if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n); row && scene.level != LevelType::LVBoss) {
+    if (scene.level == LevelType::LVBoss) {
+      manager.add_component<BossLevel>();
+    } else if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n)) {
       manager.add_component<RiskLV>(*row);
     } else {
       manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
@@ -341,9 +332,15 @@ void build_level(Engine& e, const LevelScene& scene) {
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
-  overlay(e, "NoNetworkTipPanel", sub, "Bg");
+  NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
-  if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
+  if (scene.level == LevelType::LVBoss) {
+    // A tip beside the shop bar, not an overlay: the whole egg under it must stay pressable.
+    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 1}, {kShopBarWidth + 8, -kTopBarHeight - 100}, {330, 56});
+    image(tip, Color::rgb(255, 244, 214)).raycast_target = false;
+    label(stretch(e, "Text", tip), "Tap the whole egg to finish!", 24, Color::rgb(60, 35, 10)).bold = true;
+    tip.set_active(false);
+  }
 
   platform::Canvas::refresh_all(e);
 }

@@ -79,6 +79,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool isBossLevelSucceed = false;
   platform::Ref<platform::GameObject> endBossLevelTipOb;
   bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
   std::shared_ptr<RiskPlayingLevelDataObject> riskPlayingLevelDataObject;
   std::shared_ptr<SJianModePlayingLevelDataObject> sjianModePlayingLevelDataOb;
   std::shared_ptr<TZhanMDPlayingLevelDataObject> tzhanMDPlayingLevelDataOb;
@@ -161,6 +162,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   struct AlienTickState {
     LevelType level = LevelType::LV2;
     bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
     bool isAlienScaredAwayByAnimalBZi = false;
     bool alienExceptBossAlive = false;
     bool xniPortalOwnedAndShown = false;  // aquarium: upgrade step 2 or more and not hidden
@@ -217,6 +219,10 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   void OnDialogRestartThisLevelConfirmButtonClick();
   void OnGameOverPanelRestartBtnClick();
   void OnGameOverPanelReturnToMainMenuBtnClick();
+  // While ads are shown, one probe 6 to 11 s into the level; without a connection the tank is
+  // saved and the no-network panel holds the level.
+  void StartCheckNetwork();
+  void DisplayNoNetworkTipPanel();
   // Start-up steps 7, 8 and 10: the panels' events, and a rewarded video made ready.
   void BindLevelFlowPanels();
   // Clears the mode's record (with the picked pets when asked) and closes it: no later save of
