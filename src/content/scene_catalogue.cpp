@@ -24,6 +24,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
   platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
   platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
+  platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
   register_level_scenes();
 }
 
