@@ -351,7 +351,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   if (scene.mode == GameMode::TZhan) {
     GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
     image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
-    label(stretch(e, "Text", challengeUi), "CHALLENGE: prices rise!", 24, Color::rgb(255, 220, 200)).bold = true;
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
     challengeUi.set_active(false);
   }
   NoNetworkPanelBuilder::build(e, sub);
