@@ -19,7 +19,10 @@
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "modes/adventure/boss_level.hpp"
+#include "modes/adventure/big_level_def.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
+#include "modes/challenge/tzhan_md_level.hpp"
+#include "modes/timemode/sjian_level.hpp"
 #include "modes/adventure/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -313,8 +316,13 @@ void build_level(Engine& e, const LevelScene& scene) {
     manager.add_component<BKeManager>();
     manager.add_component<XNiGameLevel>();
     XNiSceneParts::AddOrnamentPlaces(e);
+  } else if (const BigLevelDef* row = BigLevelDef::For(scene.mode, static_cast<int>(scene.level) - 20)) {
+    if (scene.mode == GameMode::Timekeeping) {
+      manager.add_component<SJianLevel>(*row);
+    } else {
+      manager.add_component<TZhanMDLevel>(*row);
+    }
   } else {
-    // The time and challenge controllers come with their modes.
     manager.add_component<GameManager>().gameMode = scene.mode;
   }
 
@@ -355,7 +363,21 @@ void build_level(Engine& e, const LevelScene& scene) {
   LevelPanels::build_pause_panel(e, sub);
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
-  DialogPanelBuilder::build(e, sub);
+  DialogPanelBuilder::Options dialog;
+  dialog.withForResult = scene.mode == GameMode::Timekeeping;  // the time-up dialog's result button
+  DialogPanelBuilder::build(e, sub, dialog);
+  if (scene.mode == GameMode::Timekeeping) {
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {220, 52});
+    image(timeUi, Color::rgb(10, 30, 55, 220)).raycast_target = false;
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, Color::rgb(255, 235, 120)).bold = true;
+    timeUi.set_active(false);
+  }
+  if (scene.mode == GameMode::TZhan) {
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
+    image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
+    challengeUi.set_active(false);
+  }
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) {

@@ -6,9 +6,11 @@
 #include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
+#include "content/level_picker_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
+#include "content/xni_shop_scene_builder.hpp"
 #include "platform/core/scene_manager.hpp"
 
 namespace content {
@@ -22,6 +24,9 @@ void register_scenes() {
   platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
   platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
   platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
+  platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
+  platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
+  platform::SceneManager::register_builder("XNiFishEmporiumScene", XNiShopSceneBuilder::build);
   register_level_scenes();
 }
 
