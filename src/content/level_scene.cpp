@@ -279,8 +279,8 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 
   // Beside the coins, clear of the banner ad at the top left.
   GameObject& caption = ui(e, "TxtWhickLevel", gui, {1, 1}, {1, 1}, {-502, -12}, {300, 48});
-  label(caption, scene.mode == GameMode::Risk ? "" : scene.name, 30, menu_widgets::colours::gold,
-        platform::DrawItem::Align::Right);
+  // The adventure's controller writes the level's name; the other modes show their own panels.
+  label(caption, "", 30, menu_widgets::colours::gold, platform::DrawItem::Align::Right);
 }
 
 // A picture pointing left at a shop button, saying what to buy there.
@@ -367,15 +367,15 @@ void build_level(Engine& e, const LevelScene& scene) {
   dialog.withForResult = scene.mode == GameMode::Timekeeping;  // the time-up dialog's result button
   DialogPanelBuilder::build(e, sub, dialog);
   if (scene.mode == GameMode::Timekeeping) {
-    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {220, 52});
-    image(timeUi, Color::rgb(10, 30, 55, 220)).raycast_target = false;
-    label(stretch(e, "RemainingSJianText", timeUi), "", 32, Color::rgb(255, 235, 120)).bold = true;
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {220, 56});
+    picture(timeUi, look_face(Look::Blue, {220, 56}));
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
     timeUi.set_active(false);
   }
   if (scene.mode == GameMode::TZhan) {
-    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
-    image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
-    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {300, 56});
+    picture(challengeUi, look_face(Look::Red, {300, 56}));
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
     challengeUi.set_active(false);
   }
   NoNetworkPanelBuilder::build(e, sub);
