@@ -24,7 +24,9 @@
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/button.hpp"
+#include "foundation/tremlocam_shake.hpp"
 #include "platform/graphics/camera.hpp"
+#include "platform/graphics/camera_noise.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
@@ -93,6 +95,9 @@ void add_tank(Engine& e) {
   GameObject& cam = e.create_object("TremlocamCameraForShake");
   cam.set_tag("MainCamera");
   cam.add_component<platform::Camera>();
+  // The sneeze shakes the picture through the camera's noise.
+  cam.add_component<platform::CameraNoise>();
+  cam.add_component<TremlocamShake>();
 
   auto water = std::make_shared<platform::SpriteArt>();
   platform::ArtShape sea;
