@@ -280,10 +280,6 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 void build_level(Engine& e, const LevelScene& scene) {
   add_service_wrappers(e);
   add_tank(e);
-  // The pearl oyster's spot on the sand, under the background it belongs to.
-  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
-  GameObject& bg = e.create_object(background);
-  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
@@ -369,6 +365,12 @@ void build_level(Engine& e, const LevelScene& scene) {
     tip.set_active(false);
   }
 
+  // The pearl oyster's spot on the sand, under the background it belongs to (the aquarium's own
+  // background holds its ornaments' spots too).
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject* bg = e.find(background);
+  if (!bg) bg = &e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
   platform::Canvas::refresh_all(e);
 }
 
