@@ -25,6 +25,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
   platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
   platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
+  platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
   platform::SceneManager::register_builder("XNiFishEmporiumScene", XNiShopSceneBuilder::build);
   register_level_scenes();
 }
