@@ -14,6 +14,9 @@
 #include "tank/projectiles/energy_ball_data_object.hpp"
 #include "tank/fish/four_legged_fish.hpp"
 #include "tank/fish/four_legged_fish_data_object.hpp"
+#include "tank/projectiles/energy_ball.hpp"
+#include "tank/projectiles/guided_bomb.hpp"
+#include "tank/projectiles/qiu.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
@@ -101,7 +104,7 @@ std::string StandInRecord(const GameObject& go) {
 std::string FloorFishRecord(const GameObject& go) {
   if (const auto* f = go.get_component<FourLeggedFish>()) return f->GetSaveData();
   if (const auto* f = go.get_component<TwoTongsFish>()) return f->GetSaveData();
-  return StandInRecord(go);
+  return "";
 }
 
 bool IsKnownAnimal(int v) {
@@ -277,24 +280,30 @@ std::string GameManager::ObtainLongBoneAlienData() const {
   return unplacedSavedData.longBoneAlien;
 }
 
-// The projectiles come with their own classes: until then the entries whose target was found at the
-// restore go back as they were.
-std::string GameManager::ObtainGuidedBombsData() const {
+namespace {
+
+// A projectile still in flight at a target still in the tank.
+template <class Bomb>
+std::string FlyingProjectilesSaveData(const GameManager::ObjectList& list) {
   Joined out('@');
-  out.add_all(unplacedSavedData.guideBombs);
+  for (auto& ref : list) {
+    const Bomb* b = ComponentOf<Bomb>(ref);
+    if (!b || !IsActive(ref) || b->isInvalid) continue;
+    const GameObject* target = b->targetObject.get();
+    if (target && target->active_in_hierarchy()) out.add(b->GetSaveData());
+  }
   return out.take();
 }
 
-std::string GameManager::ObtainEnergyBallsData() const {
-  Joined out('@');
-  out.add_all(unplacedSavedData.energyBalls);
-  return out.take();
-}
+}  // namespace
+
+std::string GameManager::ObtainGuidedBombsData() const { return FlyingProjectilesSaveData<GuidedBomb>(guidedBombList); }
+
+std::string GameManager::ObtainEnergyBallsData() const { return FlyingProjectilesSaveData<EnergyBall>(energyBalList); }
 
 std::string GameManager::ObtainAllXNiFishesSaveData() const {
   Joined out('@');
-  for (auto& ref : xniTYouFishList)
-    if (IsActive(ref)) out.add(StandInRecord(*ref));
+  // The special fish's own record comes with the aquarium; until then its restored text waits.
   out.add_all(unplacedSavedData.xniTYouFishes);
   out.add_all(xniHiddenTYouFishesDataList);
   return out.take();
@@ -355,8 +364,7 @@ std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
 std::string GameManager::ObtainAllQiuDataString() const {
   Joined out('|');
   for (auto& ref : qiuList)
-    if (IsActive(ref)) out.add(StandInRecord(*ref));
-  out.add_all(unplacedSavedData.qiu);
+    if (Qiu* q = ComponentOf<Qiu>(ref)) out.add(q->GetSaveData());
   return out.take();
 }
 
@@ -407,11 +415,12 @@ void GameManager::InitGameManagerDataFromSavedData() {
   MakeAliensExceptLongBonesFromSavedData(d.aliensExceptLongBoneAlienDataStr);
   MakeLongBonesAlienFromSavedData(d.longBoneAlienDataStr);
   MakeXNiTYouFishesFromSavedData(d.xniTYouFishesDataStr);
-  MakeGuidedBombFromSavedData(d.guideBombsDataStr);
-  MakeEnergyBallFromSavedData(d.energyBallsDataStr);
   ShowPickedAnimals();
   ShowTheAnimalThatFromKDouBSheng(d.theAnimalFromKDouBShengDataStr);
   DisplayAllAnimalBZiThatFromZJFishChange(d.animaBZiThatFromZJFishChangeDataStr);
+  // After the pets: on the boss level the projectiles' targets are pets.
+  MakeGuidedBombFromSavedData(d.guideBombsDataStr);
+  MakeEnergyBallFromSavedData(d.energyBallsDataStr);
   MakeAllQiuFromSavedData(d.qiuSavedDataStr);
 
   sjianModeTimeInSecond = d.sjianModeTimeInSecond;
@@ -515,7 +524,6 @@ void GameManager::MakeTwoTongsFishesFromSavedData(const std::string& text) {
     if (!ReadFloorFish("two-tongs fish", part, data, itemsRead, items, xniHiddenTwoTongsFishDataList, *this)) continue;
     GameObject* go = MakeTwoTongsFish(false);
     if (TwoTongsFish* f = go ? go->get_component<TwoTongsFish>() : nullptr) f->InitFromSavedData(std::string(part));
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.twoTongsFishes.emplace_back(part);
   }
 }
@@ -529,7 +537,6 @@ void GameManager::MakeFourLeggedFishFromSavedData(const std::string& text) {
       continue;
     GameObject* go = CreateFourLeggedFish(false);
     if (FourLeggedFish* f = go ? go->get_component<FourLeggedFish>() : nullptr) f->InitFromSavedData(std::string(part));
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.fourLeggedFishes.emplace_back(part);
   }
 }
@@ -598,9 +605,8 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
       continue;
     }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
-    GameObject* go = CreateXNiTYouFish(data.type);
-    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
-    else unplacedSavedData.xniTYouFishes.emplace_back(part);
+    // The special fish's own class comes with the aquarium: until then it waits in the record.
+    unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
 }
 
@@ -608,9 +614,30 @@ namespace {
 
 // A projectile keeps its place only while its target is there: a pet of its kind on the boss
 // level, elsewhere the fish with its identifier.
-bool ProjectileTargetFound(const GameManager& gm, AnimailType animal, const std::string& fishID) {
-  if (gm.GetLevelType() == LevelType::LVBoss) return gm.GetTargetAnimalObjectForGuideBombByType(animal) != nullptr;
-  return !fishID.empty() && gm.GetFishObjectByUniqueID(fishID) != nullptr;
+GameObject* ProjectileTarget(const GameManager& gm, AnimailType animal, const std::string& fishID) {
+  if (gm.GetLevelType() == LevelType::LVBoss) return gm.GetTargetAnimalObjectForGuideBombByType(animal);
+  return fishID.empty() ? nullptr : gm.GetFishObjectByUniqueID(fishID);
+}
+
+// The projectile from its template, given its record and its target; none without a target.
+template <class Bomb>
+void MakeProjectile(GameManager& gm, const platform::GameTemplate& tmpl, std::string_view list, std::string_view part,
+                    Vec2 pos, GameObject* target, GameManager::ObjectList& into) {
+  if (!target) return;
+  if (!tmpl) {
+    Skipped(list, "no template", part);
+    return;
+  }
+  GameObject& go = gm.game_object().engine().instantiate(tmpl, {pos.x, pos.y, 0});
+  Bomb* bomb = go.get_component<Bomb>();
+  if (!bomb) {
+    gm.game_object().engine().destroy(&go);
+    Skipped(list, "no projectile on the template", part);
+    return;
+  }
+  bomb->InitFromSavedData(std::string(part));
+  bomb->SetTargetObject(target);
+  into.emplace_back(&go);
 }
 
 }  // namespace
@@ -622,9 +649,9 @@ void GameManager::MakeGuidedBombFromSavedData(const std::string& text) {
       Skipped("guided bomb", "unreadable or unknown target kind", part);
       continue;
     }
-    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetFishUniqueID)) continue;
-    // The missile itself comes with the projectiles.
-    unplacedSavedData.guideBombs.emplace_back(part);
+    MakeProjectile<GuidedBomb>(*this, Catalogue().guidedBombTemplate, "guided bomb", part, data.pos,
+                               ProjectileTarget(*this, data.targetAnimalType, data.targetFishUniqueID),
+                               guidedBombList);
   }
 }
 
@@ -635,8 +662,9 @@ void GameManager::MakeEnergyBallFromSavedData(const std::string& text) {
       Skipped("energy ball", "unreadable or unknown target kind", part);
       continue;
     }
-    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetObjectUniqueString)) continue;
-    unplacedSavedData.energyBalls.emplace_back(part);
+    MakeProjectile<EnergyBall>(*this, Catalogue().energyBallTemplate, "energy ball", part, data.pos,
+                               ProjectileTarget(*this, data.targetAnimalType, data.targetObjectUniqueString),
+                               energyBalList);
   }
 }
 
@@ -729,7 +757,19 @@ void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
       Skipped("ball", "unreadable or unknown kind", part);
       continue;
     }
-    // The balls come with the projectiles.
-    unplacedSavedData.qiu.emplace_back(part);
+    const platform::GameTemplate* tmpl = AssetManager::At(Catalogue().ballTemplates, kind);
+    if (!tmpl) {
+      Skipped("ball", "no template", part);
+      continue;
+    }
+    GameObject& go = game_object().engine().instantiate(*tmpl, {data.pos.x, data.pos.y, 0});
+    Qiu* ball = go.get_component<Qiu>();
+    if (!ball) {
+      game_object().engine().destroy(&go);
+      Skipped("ball", "no ball on the template", part);
+      continue;
+    }
+    ball->InitFromSavedData(&data);
+    qiuList.emplace_back(&go);
   }
 }

@@ -159,9 +159,9 @@ TEST_F(TankPools, EachKindComesFromItsOwnTemplate) {
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BOSS, false), nullptr);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BonusAnimal, false), nullptr);
   gm().ShowWeaponHitBy(WQLevel::l7, {0, 0});
-  EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit5");
+  EXPECT_EQ(gm().weaponHitList.back()->name(), "WeaponHit6");
   gm().ShowWeaponHitBy(WQLevel::l0, {0, 0});
-  EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit0");
+  EXPECT_EQ(gm().weaponHitList.back()->name(), "WeaponHit1");
   EXPECT_EQ(gm().CreateJingBi(static_cast<JingBiType>(42), {0, 0}, 0, true)->name(), "JingBiYinSe")
       << "a value outside the kinds is a silver coin";
 }
