@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/dialog_panel_builder.hpp"
+#include "content/effect_templates.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/pickup_templates.hpp"
@@ -26,6 +27,7 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
+#include "tank/effects/fish_group_manager.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
@@ -122,6 +124,15 @@ void add_tank(Engine& e) {
   auto& bsr = back.add_component<platform::SpriteRenderer>();
   bsr.sprite = bg;
   bsr.sorting_layer = "Background";
+  // The boat's shadow under the surface; the schools swim in front of or behind it.
+  GameObject& boat = e.create_object("boat", &back);
+  boat.transform().set_local_position({2.6f, 2.75f, 0});
+  auto& boatSr = boat.add_component<platform::SpriteRenderer>();
+  boatSr.sprite = BoatSprite();
+  boatSr.sorting_layer = "Background";
+  boatSr.sorting_order = 1000;
+  GameObject& schools = e.create_object("FishGroupManager");
+  schools.add_component<FishGroupManager>().fishGroupTemplateList = FishGroupTemplates();
 
   auto sand = std::make_shared<platform::SpriteArt>();
   platform::ArtShape dune;

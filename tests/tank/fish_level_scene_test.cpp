@@ -22,6 +22,12 @@ class FishInLevel : public LevelScene {
     return out;
   }
   float floor_line() { return platform::Camera::main()->screen_to_world_point({0, 55}).y; }
+  // The first fish alone in the tank, so that no other fish takes its pellets.
+  ZJFish& only_fish() {
+    std::vector<ZJFish*> all = fish();
+    for (std::size_t i = 1; i < all.size(); ++i) all[i]->game_object().set_active(false);
+    return *all[0];
+  }
   // A tap just below the fish drops a pellet where it will sink past the fish's mouth.
   void feed(ZJFish& f) {
     platform::Vec2 p = f.transform().position();
@@ -46,7 +52,7 @@ TEST_F(FishInLevel, StartsWithTwoLittleFishDroppingIn) {
 
 TEST_F(FishInLevel, TappedPelletIsChasedAndEaten) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   EXPECT_EQ(f.didEatedShiWuCnt, 1);
@@ -76,7 +82,7 @@ TEST_F(FishInLevel, UnfedFishDieOnTheFourteenthTickAndLieOnTheFloorLine) {
 
 TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   ASSERT_EQ(f.didEatedShiWuCnt, 1);
