@@ -6,6 +6,7 @@
 #include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
 #include "content/floor_fish_templates.hpp"
+#include "content/pet_menu_art.hpp"
 #include "content/pet_templates.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/jing_bi_templates.hpp"
@@ -14,6 +15,7 @@
 #include "content/prompt_catalogue.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
+#include "content/xni_templates.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
 #include "platform/core/game_object.hpp"
@@ -112,6 +114,8 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillProjectileTemplates(*am);
   FillEffectTemplates(*am);
   FillPetTemplates(*am);
+  FillPetMenuTemplates(*am);
+  FillXNiTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

@@ -8,8 +8,11 @@
 #include "content/effect_templates.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/service_wrappers.hpp"
+#include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
+#include "content/xni_scene_parts.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
@@ -29,6 +32,8 @@
 #include "platform/ui/text.hpp"
 #include "tank/effects/fish_group_manager.hpp"
 #include "tank/fish/zj_fish_type.hpp"
+#include "tank/pickups/bke_manager.hpp"
+#include "virtual_aquarium/xni_game_level.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
 namespace content {
@@ -272,6 +277,8 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
   label(shellText, "0", 26, Color::rgb(255, 230, 180));
   button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-4, 0}, {44, 44}, Color::rgb(90, 200, 120), "+");
   ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {0, 0});
+  // The virtual aquarium pays in shells alone and has no level caption.
+  if (scene.mode == GameMode::XNi) return;
   GameObject& moneyBg = ui(e, "MoneyBg", layout, {1, 0.5f}, {1, 0.5f}, {-280, 0}, {220, 56});
   image(moneyBg, Color::rgb(10, 30, 55, 220));
   GameObject& coin = ui(e, "MoneyIconMark", moneyBg, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {40, 40});
@@ -285,6 +292,7 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 }
 
 void build_level(Engine& e, const LevelScene& scene) {
+  add_service_wrappers(e);
   add_tank(e);
 
   GameObject& manager = e.create_object("GameManager");
@@ -295,6 +303,11 @@ void build_level(Engine& e, const LevelScene& scene) {
     } else {
       manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
     }
+  } else if (scene.mode == GameMode::XNi) {
+    // The shell manager first: the tank controller takes it from this object at start.
+    manager.add_component<BKeManager>();
+    manager.add_component<XNiGameLevel>();
+    XNiSceneParts::AddOrnamentPlaces(e);
   } else {
     // The time and challenge controllers come with their modes.
     manager.add_component<GameManager>().gameMode = scene.mode;
@@ -305,7 +318,10 @@ void build_level(Engine& e, const LevelScene& scene) {
   canvas.sorting_layer = "GUI";
   GameObject& gui = stretch(e, "GUI", canvasObject);
   add_top_bar(e, gui, scene);
-  add_shop_bar(e, gui, scene);
+  if (scene.mode == GameMode::XNi)
+    XNiSceneParts::AddMenuBar(e, gui, kTopBarHeight);
+  else
+    add_shop_bar(e, gui, scene);
 
   GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
   GameObject& promptBg = stretch(e, "Bg", prompts);
@@ -333,7 +349,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
   overlay(e, "NoNetworkTipPanel", sub, "Bg");
-  overlay(e, "StorePanel", sub, "Content");
+  StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
 
   platform::Canvas::refresh_all(e);
@@ -350,6 +366,7 @@ void register_level_scenes() {
   for (int i = 1; i <= 20; ++i)
     add({"RiskLV" + std::to_string(i), GameMode::Risk, static_cast<LevelType>(i - 1)});
   add({"BossLevel", GameMode::Risk, LevelType::LVBoss});
+  add({"XNiScene", GameMode::XNi, LevelType::XNi});
   for (int i = 1; i <= 4; ++i) {
     add({"SJianModeLevel" + std::to_string(i), GameMode::Timekeeping, static_cast<LevelType>(20 + i)});
     add({"TZhanMDLevel" + std::to_string(i), GameMode::TZhan, static_cast<LevelType>(20 + i)});

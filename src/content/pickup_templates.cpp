@@ -80,6 +80,17 @@ platform::SpritePtr tip_sprite() {
 
 }  // namespace
 
+platform::SpritePtr ShiWuSprite(ShiWuType type) {
+  static std::vector<platform::SpritePtr> sprites = [] {
+    std::vector<platform::SpritePtr> out;
+    for (const FoodLook& f : kFoods) out.push_back(food_sprite(f));
+    return out;
+  }();
+  for (std::size_t i = 0; i < std::size(kFoods); ++i)
+    if (kFoods[i].type == type) return sprites[i];
+  return sprites.front();
+}
+
 void FillPickupTemplates(AssetManager& am) {
   am.shiWuTemplates.clear();
   for (const FoodLook& f : kFoods) {

@@ -1,6 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
@@ -14,6 +15,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
   platform::SceneManager::register_builder("StroiesScene", StoriesSceneBuilder::build);
+  platform::SceneManager::register_builder("AnimalFuHuaAndXuanZeScene", FuHuaSceneBuilder::build);
   register_level_scenes();
 }
 

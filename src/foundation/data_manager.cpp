@@ -156,12 +156,12 @@ XNiFishEmporiumData DataManager::ObtainXNiFishEmporiumData() {
   const std::string text = store().get_string(ProfileKey("XNiFishEmporiumData"), "");
   if (!text.empty()) {
     if (auto parsed = platform::parse_record<XNiFishEmporiumData>(text)) {
-      if (emporiumInitTheXNiLevelSettingData) emporiumInitTheXNiLevelSettingData(*parsed);
+      parsed->InitTheXNiLevelSettingData();
       return *parsed;
     }
   }
   XNiFishEmporiumData fresh;
-  if (emporiumInitForNewDay) emporiumInitForNewDay(fresh, true);
+  fresh.Init(true);
   KeepXNiFishEmporiumData(fresh);
   return fresh;
 }

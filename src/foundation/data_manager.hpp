@@ -24,12 +24,6 @@ class PrefStore;
 
 class DataManager {
  public:
-  // The shop's own set-up of a record (the day's roll of a fresh record, and the refresh of the
-  // hidden-ornament flags from the tank settings) belongs to the shop; until it is installed a
-  // fresh record keeps its defaults and a parsed one is returned as stored.
-  static inline std::function<void(XNiFishEmporiumData&, bool isFirstTime)> emporiumInitForNewDay;
-  static inline std::function<void(XNiFishEmporiumData&)> emporiumInitTheXNiLevelSettingData;
-
   // Key of a profile-scoped value.
   static std::string ProfileKey(std::string_view suffix);
   static std::string ModeKey(std::string_view suffix, GameMode mode);

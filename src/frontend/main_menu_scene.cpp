@@ -8,10 +8,10 @@
 #include "foundation/dialog_panel.hpp"
 #include "foundation/global.hpp"
 #include "frontend/account_list.hpp"
-#include "frontend/ad_banner_stand_in.hpp"
 #include "frontend/add_account.hpp"
 #include "frontend/profile_strings.hpp"
-#include "frontend/store_stand_in.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
+#include "frontend/store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/ui/canvas.hpp"
@@ -81,17 +81,23 @@ void MainMenuScene::on_start() {
     if (watchVideoToFreeGetBkeBtn)
       watchVideoToFreeGetBkeBtn->on_click.add_listener([this] { OnWatchVideoToFreeGetBKeBtnClick(); });
   }
-  rewardedVideo_.Load(platform::Ref<platform::Object>(this));
-  // The check only ever shows the button; the press hides it.
-  repeat(1, 1, [this] {
-    if (rewardedVideo_.IsLoaded() && watchVideoToFreeGetBkeBtn) watchVideoToFreeGetBkeBtn->game_object().set_active(true);
-  });
+  CheckIfRewardedAdCanShowTimer();
   CreateBottomBubbles();
   AdjustLayout();
-  AdBannerStandIn::LoadBannerAtBottom();
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(platform::BannerEdge::Bottom);
 }
 
-void MainMenuScene::on_destroyed() { AdBannerStandIn::HideBanner(); }
+void MainMenuScene::on_destroyed() { GAdMobManager::HideBannerIfAny(); }
+
+// Once a second: the button is shown while a video is ready. The check never hides it; the
+// press does. With ads removed no video is shown any more, so none is offered.
+void MainMenuScene::CheckIfRewardedAdCanShowTimer() {
+  repeat(1, 1, [this] {
+    GAdMobManager* ads = GAdMobManager::Get();
+    if (ads && ads->IsRewarderADLoaded() && !DataManager::IsRemovedAD() && watchVideoToFreeGetBkeBtn)
+      watchVideoToFreeGetBkeBtn->game_object().set_active(true);
+  });
+}
 
 platform::Button* MainMenuScene::bind(const char* path, void (MainMenuScene::*handler)()) {
   auto* button = component_at<platform::Button>(game_object(), path);
@@ -129,7 +135,7 @@ void MainMenuScene::Display() {
   bkeValue = component_at<platform::Text>(root, "BeKeValueBg/Text");
   RefreshProfileLabels();
 
-  if (GameObject* go = root.find("DialogCanvas/StorePanel")) theStore = go->get_component<StoreStandIn>();
+  if (GameObject* go = root.find("DialogCanvas/StorePanel")) theStore = go->get_component<Store>();
   if (theStore) theStore->bkeValueChangeAction = [this] { RefreshBKeValue(); };
 
   btnMusicOn = bind("MusicSoundBtns/BtnMusicOn", &MainMenuScene::OnBtnMusicOnClick);
@@ -293,15 +299,20 @@ void MainMenuScene::OnWatchVideoToFreeGetBKeBtnClick() {
   delay(0.35f, [this] {
     if (watchVideoToFreeGetBkeBtn) watchVideoToFreeGetBkeBtn->game_object().set_active(false);
   });
-  // Paid only when the reward came before the close. The shell shower is still to come; the
-  // counter shows the new total at once.
-  rewardedVideo_.Show([this] { isRewardSucceed = true; },
-                      [this] {
-                        if (!isRewardSucceed) return;
-                        isRewardSucceed = false;
-                        DataManager::ChangeBeKeValueBy(Global::ADRewardBKeCount);
-                        RefreshBKeValue();
-                      });
+  GAdMobManager* ads = GAdMobManager::Get();
+  if (!ads) return;
+  ads->DisplayRewarderAD();
+  // Paid only when the reward came before the close.
+  platform::Ref<MainMenuScene> self(this);
+  ads->rewardedEarnDidSucceedAction = [self] {
+    if (self) self->isRewardSucceed = true;
+  };
+  ads->rewardedADDidClosedAction = [self] {
+    if (!self || !self->isRewardSucceed) return;
+    self->isRewardSucceed = false;
+    DataManager::ChangeBeKeValueBy(Global::ADRewardBKeCount);
+    self->RefreshBKeValue();
+  };
 }
 
 void MainMenuScene::CreateBottomBubbles() {

@@ -6,7 +6,6 @@
 
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "level/rewarded_video.hpp"
 #include "platform/core/object.hpp"
 
 namespace platform {
@@ -16,7 +15,7 @@ class Text;
 }
 class AccountList;
 class AddAccount;
-class StoreStandIn;
+class Store;
 
 class MainMenuScene : public BaseClass {
  public:
@@ -24,7 +23,7 @@ class MainMenuScene : public BaseClass {
   platform::Ref<platform::Button> btnTimeMode;
   platform::Ref<platform::Button> btnTiaozhanMode;
   platform::Ref<platform::Button> btnVirtualMoshi;
-  platform::Ref<StoreStandIn> theStore;
+  platform::Ref<Store> theStore;
   platform::Ref<platform::Text> bkeValue;
   platform::Ref<platform::Button> btnMusicOn;
   platform::Ref<platform::Button> btnMusicOff;
@@ -62,6 +61,7 @@ class MainMenuScene : public BaseClass {
   void OnBtnSoundOnClick();
   void OnBtnSoundOffClick();
   void OnWatchVideoToFreeGetBKeBtnClick();
+  void CheckIfRewardedAdCanShowTimer();
   void DisPlayAddAccountPanel();
 
  protected:
@@ -82,5 +82,4 @@ class MainMenuScene : public BaseClass {
   // had stopped it.
   void Route(const std::string& scene, bool stopsMenuMusic);
   platform::Button* bind(const char* path, void (MainMenuScene::*handler)());
-  RewardedVideo rewardedVideo_;
 };

@@ -6,6 +6,7 @@
 #include "foundation/global.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
+#include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
@@ -40,6 +41,7 @@
 #include "tank/projectiles/energy_ball.hpp"
 #include "tank/projectiles/guided_bomb.hpp"
 #include "tank/projectiles/weapon_hit.hpp"
+#include "virtual_aquarium/xni_left_menu_bar.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -123,6 +125,12 @@ void GameManager::CommonStartUp() {
   int recordMoney = gameManagerDataObject ? gameManagerDataObject->money : Global::DefaultMoney;
   if (gameMode == GameMode::XNi) {
     xniMenuBar = engine.find("Canvas/GUI/XNiMenuBar");
+    if (auto* bar = xniMenuBar ? xniMenuBar->get_component<XNILeftMenuBar>() : nullptr) {
+      platform::Ref<GameManager> self(this);
+      bar->onXNILeftMenuBarClickEvent.add_listener([self](XNIMenuType type) {
+        if (GameManager* gm = self.get()) gm->OnXNiMenuBarItemClick(type);
+      });
+    }
   } else {
     if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/MoneyBg/TotalMoney")) theMoney = go->get_component<TotalMoney>();
     if (theMoney) theMoney->SetMoney(recordMoney);
@@ -143,6 +151,10 @@ void GameManager::CommonStartUp() {
   dialogPanel = engine.find("Canvas/GUI/SubCanvas/DialogPanel");
   noNetworkTipPanel = engine.find("Canvas/GUI/SubCanvas/NoNetworkTipPanel");
   theStore = engine.find("Canvas/GUI/SubCanvas/StorePanel");
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr)
+    store->bkeValueChangeAction = [self = platform::Ref<GameManager>(this)] {
+      if (self) self->RefreshTotalBKeValueText();
+    };
   if (gameMode != GameMode::XNi) revivePanel = engine.find("Canvas/GUI/SubCanvas/RevivePanel");
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Button")) {
     btnStore = go->get_component<platform::Button>();
@@ -213,7 +225,7 @@ void GameManager::DisplayWholeButtomBubbleParticle() {
 
 void GameManager::OnBtnStoreClick() {
   AudioManager::PlaySound(SoundType::BtnClick, 1);
-  // The store itself comes with the purchase service.
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr) store->Display(false, false);
 }
 
 void GameManager::RefreshTotalBKeValueText() {
@@ -428,10 +440,8 @@ ShiWuType GameManager::FoodTypeForTap() {
     isBuyYaoShuiMenuDidClick = false;
     return ShiWuType::yaoshui;
   }
-  // The aquarium's shop record: from its third upgrade step the tap drops the biggest food.
-  if (gameMode == GameMode::XNi)
-    return emporiumData && static_cast<int>(emporiumData->updatePosWPType) > 2 ? ShiWuType::biggest
-                                                                               : ShiWuType::Little;
+  // The aquarium's bigger food is owned from the shop's upgrade step 3 on.
+  if (gameMode == GameMode::XNi) return emporiumData && emporiumData->IsLargeShiWuOwned() ? ShiWuType::biggest : ShiWuType::Little;
   return menuBar ? menuBar->currentShiWuType : ShiWuType::Little;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_panel.hpp"
 #include "foundation/global.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "level/game_over_panel.hpp"
 #include "level/game_manager.hpp"
 #include "level/pause_panel.hpp"
@@ -62,8 +63,6 @@ void GameManager::BindLevelFlowPanels() {
     g->onGameOverPanelRestartBtnClickEvent.add_listener([this] { OnGameOverPanelRestartBtnClick(); });
     g->onGameOverPanelReturnToMainMenuBtnClickEvent.add_listener([this] { OnGameOverPanelReturnToMainMenuBtnClick(); });
   }
-  // The video must be ready by the time the offer opens.
-  if (RevivePanel* r = ComponentOf<RevivePanel>(revivePanel)) r->LoadRewardedVideo();
 }
 
 // ---------------------------------------------------------------- the record
@@ -232,7 +231,7 @@ void GameManager::OnGameOverPanelReturnToMainMenuBtnClick() { platform::SceneMan
 // ---------------------------------------------------------------- restart
 
 void GameManager::RestartThisLevel() {
-  // Hiding the banner comes with the ad wrapper; a level shows none yet.
+  GAdMobManager::HideBannerIfAny();
   if (GetLevelType() == LevelType::LVBoss) {
     ClearGameManagerData(true);
     platform::SceneManager::reload_current();

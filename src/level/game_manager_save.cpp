@@ -21,6 +21,7 @@
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
+#include "tank/pickups/bke_manager.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/tank_stand_in.hpp"
@@ -216,8 +217,8 @@ void GameManager::KeepGameManagerData() {
   d.qiuSavedDataStr = ObtainAllQiuDataString();
   d.sjianModeTimeInSecond = sjianModeTimeInSecond;
   d.tzhanMDTimeCount = tzhanMDTimeCount;
-  // The shells come with their manager; until then the restored text goes back as it was.
-  if (xni) d.allBKeDataString = unplacedSavedData.allBKe;
+  // The shells of the aquarium's manager; a tank without one keeps the text it restored.
+  if (xni) d.allBKeDataString = bkeManager ? bkeManager->ObtainAllBKeData() : unplacedSavedData.allBKe;
   DataManager::KeepGameManagerData(gameMode, platform::write_record(d));
 }
 
@@ -425,8 +426,12 @@ void GameManager::InitGameManagerDataFromSavedData() {
 
   sjianModeTimeInSecond = d.sjianModeTimeInSecond;
   tzhanMDTimeCount = d.tzhanMDTimeCount;
-  // The shells come with their manager (InitBkeFromSavedData); until then their text is kept.
-  if (gameMode == GameMode::XNi) unplacedSavedData.allBKe = d.allBKeDataString;
+  if (gameMode == GameMode::XNi) {
+    if (BKeManager* m = bkeManager.get())
+      m->InitBkeFromSavedData(d.allBKeDataString);
+    else
+      unplacedSavedData.allBKe = d.allBKeDataString;
+  }
 }
 
 std::vector<XNiFishConfigItemInfo> GameManager::ObtainXNiFishesConfigItemInfoList() const {

@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/storage/memory_pref_store.hpp"
 #include "platform/storage/record.hpp"
+#include "platform/services/local_date.hpp"
 
 namespace {
 
@@ -17,10 +18,7 @@ struct DataManagerTest : ::testing::Test {
   platform::Engine engine;
   std::shared_ptr<platform::MemoryPrefStore> store = std::make_shared<platform::MemoryPrefStore>();
   DataManagerTest() { engine.set_prefs(store); }
-  ~DataManagerTest() override {
-    DataManager::emporiumInitForNewDay = nullptr;
-    DataManager::emporiumInitTheXNiLevelSettingData = nullptr;
-  }
+  ~DataManagerTest() override { platform::LocalDate::set(std::nullopt); }
 };
 
 constexpr const char* kProfile = "Ann£∞•ab12C";
@@ -122,7 +120,9 @@ TEST_F(DataManagerTest, FreshRecordsAndTheirStorePolicy) {
        }},
       {"XNiFishEmporiumData", true,
        [] {
+         // The roll reads the tank settings, which are stored at once too: keep only the shop's.
          auto r = DataManager::ObtainXNiFishEmporiumData();
+         platform::Engine::current().prefs().delete_key(DataManager::ProfileKey("ObtainXNiLevelSettingData"));
          return r.aPositionPrice == 25 && r.bPositionPrice == 100 && r.updatePosWPType == UpdatePositionWPType::PPQ;
        }},
   };
@@ -162,22 +162,17 @@ TEST_F(DataManagerTest, StoredRecordsRoundTripAndSeamsRun) {
             "\"currentPayingLevelType\":23,\"playingSceneType\":5}");
   EXPECT_TRUE(DataManager::ObtainSJianModeDataObject().isLevel2TGuang);
 
-  int new_days = 0, refreshes = 0;
-  DataManager::emporiumInitForNewDay = [&](XNiFishEmporiumData& d, bool first) {
-    ++new_days;
-    EXPECT_TRUE(first);
-    d.dateString = "05/17";
-  };
-  DataManager::emporiumInitTheXNiLevelSettingData = [&](XNiFishEmporiumData& d) {
-    ++refreshes;
-    d.isPPQHidden = true;
-  };
+  // The shop record's first read rolls and stores it at once; later reads take the stored
+  // stock and refresh only the hidden-ornament flags from the tank settings.
+  platform::LocalDate::set(platform::CalendarDay{5, 17});
   EXPECT_EQ(DataManager::ObtainXNiFishEmporiumData().dateString, "05/17");
+  platform::LocalDate::set(platform::CalendarDay{5, 18});
+  XNiLevelSettingData settings;
+  settings.enableDisplayPPQ = false;
+  DataManager::KeepXNiLevelSettingData(settings);
   auto again = DataManager::ObtainXNiFishEmporiumData();
   EXPECT_EQ(again.dateString, "05/17");
   EXPECT_TRUE(again.isPPQHidden);
-  EXPECT_EQ(new_days, 1);
-  EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(store->get_string("XNiFishEmporiumData").find("isPPQHidden\":true"), std::string::npos);
 
   DataManager::ClearXNiFishEmporiumData();

@@ -30,6 +30,7 @@ class ShopBar : public LevelScene {
   // The purchase table's checks reach these from outside the fixture.
   using LevelScene::money;
   using LevelScene::seconds;
+  using LevelScene::frames;
   std::string price(const platform::Ref<platform::Button>& b) {
     platform::Text* t = LeftVMenuBar::PriceLabelOf(b.get());
     return t && t->game_object().active_self() ? t->text() : "<hidden>";
@@ -154,6 +155,7 @@ TEST_F(ShopBar, PurchasesChangeMoneyAndStateByTheTable) {
          EXPECT_EQ(b.theEggLevel, EggLevel::Level2);
          b.OnBtnUpdateJiDanClick();
          EXPECT_EQ(t.money().GetMoney(), 250);
+         t.frames(1);  // the hatch scene opens
        }},
       {"potion arms the next tap and pays nothing yet", nullptr, 300, &B::OnBtnGMYaoShuiClick, 300,
        [](ShopBar&, B&, GameManager& gm) { EXPECT_TRUE(gm.isBuyYaoShuiMenuDidClick); }},

@@ -44,7 +44,6 @@ TEST_F(AdventureLevel, CompletionWritesTheRoadsNextStep) {
     if (c.bonusRun) bonusRun();
     load(c.level);
     lv().LevelComplete();
-    frames(1);  // the scene to come has no builder yet: the level stays, logged
 
     RiskPlayingLevelDataObject r = DataManager::GetRiskPlayingLevelDataObject();
     EXPECT_EQ(r.riskLevelType, c.next);
@@ -58,7 +57,11 @@ TEST_F(AdventureLevel, CompletionWritesTheRoadsNextStep) {
     SJianModePlayingLevelDataObject t = DataManager::ObtainSJianModeDataObject();
     const bool open[] = {t.isLevel1TGuang, t.isLevel2TGuang, t.isLevel3TGuang, t.isLevel4TGuang};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(open[k], k < c.timeLevelsOpen) << "time level " << k + 1;
-    EXPECT_EQ(engine.scene_name(), "RiskLV" + std::to_string(c.level));
+    // The next scene opens at the end of the frame; one without a builder yet leaves the level.
+    frames(1);
+    const std::string next = c.bonusRun ? "BKeDropRoundScene" : "AnimalFuHuaAndXuanZeScene";
+    EXPECT_EQ(engine.scene_name(),
+              platform::SceneManager::has_builder(next) ? next : "RiskLV" + std::to_string(c.level));
   }
 }
 
@@ -76,7 +79,8 @@ TEST_F(AdventureLevel, TheThirdEggPieceCompletesLevelTwoOnceHoweverOftenItIsPres
   ASSERT_TRUE(click(bar().btnUpdateJiDan));
   ASSERT_TRUE(click(bar().btnUpdateJiDan));
   EXPECT_FALSE(lv().isLevelPassThrough);
-  ASSERT_TRUE(click(bar().btnUpdateJiDan));
+  // The third piece: the level ends at once and the next scene opens at the end of the frame.
+  bar().btnUpdateJiDan->on_click.invoke();
   EXPECT_EQ(money().GetMoney(), before - 1500);
   EXPECT_TRUE(lv().isLevelPassThrough);
 
@@ -94,17 +98,18 @@ TEST_F(AdventureLevel, TheThirdEggPieceCompletesLevelTwoOnceHoweverOftenItIsPres
             "{\"riskLevelType\":2,\"isBeKeAwardMode\":false,\"theFuHuaAnimalType\":1,\"playingSceneType\":1,"
             "\"bonusResultSceneDataString\":\"\",\"dropTimeForBKePickRound\":0}");
 
-  // Pressed again before the scene changes (here the hatch scene has no builder, so the level
-  // stays): nothing is charged and the road is not written again.
+  // Pressed again before the scene changes: nothing is charged and the road is not written again.
   RiskPlayingLevelDataObject later = r;
   later.playingSceneType = PlayingSceneType::LevelPlaying;
   DataManager::KeepRiskPlayingLevelDataObject(later);
   const int after = money().GetMoney();
-  click(bar().btnUpdateJiDan);
-  click(bar().btnUpdateJiDan);
+  bar().btnUpdateJiDan->on_click.invoke();
+  bar().btnUpdateJiDan->on_click.invoke();
   EXPECT_EQ(money().GetMoney(), after);
   EXPECT_EQ(DataManager::GetRiskPlayingLevelDataObject().playingSceneType, PlayingSceneType::LevelPlaying);
   EXPECT_EQ(bar().theEggLevel, EggLevel::Level2);
+  frames(1);
+  EXPECT_EQ(engine.scene_name(), "AnimalFuHuaAndXuanZeScene");
 }
 
 TEST_F(AdventureLevel, WelcomeTipsComeInTheFirstRunOnly) {

@@ -159,8 +159,7 @@ TEST_F(Waves, AScaredWaveSneezesAndIsWarnedAgainTwelveSecondsOn) {
 TEST_F(Waves, NoAlienComesOnceTheLevelIsPassed) {
   load(6);
   lv().LevelComplete();
-  lv().ShowAlien(true);
-  frames(2);
+  lv().ShowAlien(true);  // in the frame that ends the level, before the next scene opens
   EXPECT_TRUE(Aliens(lv()).empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase record every virtual-aquarium fish carries.
 #include <string>
+#include <string_view>
 
 #include "foundation/game_types.hpp"
 
@@ -21,6 +22,14 @@ struct XNiPurchasedFishData {
 
   // A record for a newly bought fish.
   static XNiPurchasedFishData Create();
+  // The JSON text the record travels as.
+  std::string GetSavedDataString() const;
+  // Reads a record's text over out; false (out untouched) when it does not read as one.
+  static bool Read(std::string_view text, XNiPurchasedFishData& out);
+  // A kind the tables know (0..20).
+  static bool IsKnownFishType(XNiFishType type) {
+    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= static_cast<int>(XNiFishType::JRFish);
+  }
 
   template <class V>
   void fields(V& v) {

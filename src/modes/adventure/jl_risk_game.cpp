@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/data_manager.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "modes/adventure/alien_wave_def.hpp"
 #include "modes/adventure/alien_wave_hook.hpp"
 #include "platform/core/dump_fields.hpp"
@@ -74,10 +75,10 @@ void JLRiskGame::on_destroyed() {
   HideAdmobBannerAD();
 }
 
-// The banner comes with the ad wrapper; the desktop has no ad network, so there is nothing to
-// place or hide yet.
-void JLRiskGame::LoadAdmobBannerAD() {}
-void JLRiskGame::HideAdmobBannerAD() {}
+void JLRiskGame::LoadAdmobBannerAD() {
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(kBannerPosition.x, kBannerPosition.y);
+}
+void JLRiskGame::HideAdmobBannerAD() { GAdMobManager::HideBannerIfAny(); }
 
 void JLRiskGame::describe(platform::DumpFields& out) const {
   GameManager::describe(out);

@@ -49,7 +49,7 @@ class Behaviour : public Component {
   virtual void on_trigger_exit(Collider2D& /*other*/) {}
 
  protected:
-  Behaviour() = default;
+  Behaviour() { behaviour_ = this; }
   // Runs synchronously the first time the object is active (scene build, creation from a
   // template, or inside the call that activates it).
   virtual void on_created() {}

@@ -9,6 +9,7 @@ namespace platform {
 class GameObject;
 class Transform;
 class DumpFields;
+class Behaviour;
 
 class Component : public Object {
  public:
@@ -19,6 +20,8 @@ class Component : public Object {
   std::string type_name() const;
   // The few fields a component shows in a headless dump (a sprite's name, a label's text).
   virtual void describe(DumpFields& out) const;
+  // This component as a Behaviour, or null: the engine asks on every lifecycle walk.
+  Behaviour* as_behaviour() const { return behaviour_; }
 
  protected:
   Component() = default;
@@ -33,7 +36,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
+  Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
 };
 
 }  // namespace platform

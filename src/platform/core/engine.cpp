@@ -27,6 +27,7 @@ Engine::~Engine() {
   roots_.clear();
   objects_.clear();
   systems_.clear();
+  system_lookups_.clear();
   g_current = previous_;
 }
 
@@ -130,7 +131,7 @@ Camera* Engine::main_camera() const {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::on_component_added(GameObject& object, Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = component.as_behaviour()) {
     b->list_index_ = behaviours_.size();
     behaviours_.push_back(b);
     if (object.active_in_hierarchy()) {
@@ -154,7 +155,7 @@ void Engine::on_activation_changed(GameObject& object, bool now_active) {
   std::vector<Component*> comps;
   for (auto& c : object.components_) comps.push_back(c.get());
   for (Component* c : comps) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->as_behaviour()) {
       if (now_active) {
         if (build_depth_ > 0 && !b->created_)
           pending_create_.emplace_back(b);
@@ -399,7 +400,7 @@ void Engine::destroy_now(GameObject& object) {
     for (auto& s : systems_) s->object_destroyed(*g);
     std::vector<Ref<Behaviour>> bs;
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.emplace_back(b);
+      if (auto* b = c->as_behaviour()) bs.emplace_back(b);
     for (auto& r : bs)
       if (Behaviour* b = r.get(); b && b->created_) b->on_destroyed();
   }
@@ -408,7 +409,7 @@ void Engine::destroy_now(GameObject& object) {
   for (GameObject* g : tree) {
     for (auto& c : g->components_) {
       c->on_component_destroyed();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->as_behaviour()) {
         if (b->list_index_ < behaviours_.size() && behaviours_[b->list_index_] == b) behaviours_[b->list_index_] = nullptr;
         else std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
       }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
@@ -111,13 +112,20 @@ class Engine {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     systems_.push_back(std::move(s));
+    system_lookups_.clear();
     return ref;
   }
+  // Asked on hot paths (every collider and tween reaches its system this way): remembered per class.
   template <class T>
   T* system() const {
+    const std::uint32_t id = type_id<T>();
+    for (auto& [type, found] : system_lookups_)
+      if (type == id) return static_cast<T*>(found);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    system_lookups_.emplace_back(id, found);
+    return found;
   }
 
   // Cameras register themselves; the main one is looked up each call.
@@ -162,6 +170,7 @@ class Engine {
   std::vector<DelayedDestroy> delayed_destroys_;
   std::vector<Ref<GameObject>> destroy_queue_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<std::pair<std::uint32_t, void*>> system_lookups_;
   std::vector<Camera*> cameras_;
   int build_depth_ = 0;
   double fixed_accumulator_ = 0;

@@ -1,9 +1,16 @@
 #include "platform/core/game_object.hpp"
 
+#include <atomic>
+
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 
 namespace platform {
+
+std::uint32_t next_type_id() {
+  static std::atomic<std::uint32_t> next{0};
+  return ++next;
+}
 
 GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), transform_(*this) {}
@@ -53,6 +60,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  std::erase_if(lookups_, [](const Lookup& l) { return l.found == nullptr; });
   c.on_attached();
   engine_->on_component_added(*this, c);
 }
@@ -60,7 +68,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 void GameObject::send_message(std::string_view handler) {
   std::vector<Ref<Behaviour>> targets;
   for (auto& c : components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+    if (auto* b = c->as_behaviour()) targets.emplace_back(b);
   for (auto& b : targets)
     if (b) b->on_animation_event(handler);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene: tag, layer, active flags, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@ namespace platform {
 
 class Engine;
 class Behaviour;
+
+// A small integer per class, handed out on first use: lookups compare these instead of walking
+// the class hierarchy with dynamic_cast.
+std::uint32_t next_type_id();
+template <class T>
+std::uint32_t type_id() {
+  static const std::uint32_t id = next_type_id();
+  return id;
+}
 
 class GameObject : public Object {
  public:
@@ -55,11 +65,20 @@ class GameObject : public Object {
     attach(std::move(owned));
     return ref;
   }
+  // The first component that is a T (or derives from it), in the order they were added. The
+  // answer is remembered per class; components are only ever appended, so a found one stays the
+  // first and only a "none" can be outdated by a later add.
   template <class T>
   T* get_component() const {
+    using U = std::remove_cv_t<T>;
+    const std::uint32_t id = type_id<U>();
+    for (const Lookup& l : lookups_)
+      if (l.type == id) return static_cast<U*>(l.found);
+    U* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<U*>(c.get()))) break;
+    lookups_.push_back({id, found});
+    return found;
   }
   template <class T>
   std::vector<T*> get_components() const {
@@ -107,6 +126,11 @@ class GameObject : public Object {
   // Recomputes active_in_hierarchy for this subtree and runs the transitions.
   void refresh_active(bool was_active);
 
+  struct Lookup {
+    std::uint32_t type;
+    void* found;  // a U* for the class of that id, or null
+  };
+
   Engine* engine_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -117,6 +141,7 @@ class GameObject : public Object {
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/graphics/renderer.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/services/local_date.hpp"
 
 namespace platform {
 namespace {
@@ -96,6 +97,10 @@ ParsedScript parse_script(std::string_view text) {
       if (words.size() != 2 || !to_float(words[1], s) || s < 0) return bad("expected seconds"), out;
       c.kind = ScriptCommand::Kind::Wait;
       c.frames = static_cast<int>(std::lround(double(s) * 60));
+    } else if (cmd == "date") {
+      if (words.size() != 2 || !LocalDate::parse(words[1])) return bad("expected a date MM/DD"), out;
+      c.kind = ScriptCommand::Kind::Date;
+      c.argument = std::string(words[1]);
     } else if (cmd == "frames") {
       if (words.size() != 2 || !to_int(words[1], c.frames) || c.frames < 0) return bad("expected a frame count"), out;
       c.kind = ScriptCommand::Kind::Frames;
@@ -195,6 +200,10 @@ bool ScriptDriver::next_frame(Engine& engine, std::vector<InputEvent>& events) {
         pending_.push_back({e});
         break;
       }
+      case ScriptCommand::Kind::Date:
+        // The local date the game sees from now on, as if the device's clock were set.
+        LocalDate::set(LocalDate::parse(c.argument));
+        break;
       case ScriptCommand::Kind::Dump:
         if (dump_ && !dump_(engine, c.argument)) return fail(c, "cannot write \"" + c.argument + "\"");
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted input for headless and windowed runs: one command a line.
 //   tap X Y | press X Y | move X Y | release | click PATH | tap-object PATH | type TEXT
-//   wait S | frames N | load NAME | dump FILE        (# starts a comment)
+//   wait S | frames N | load NAME | dump FILE | date MM/DD        (# starts a comment)
 // Screen points are pixels with the origin at the bottom-left.
 #include <string>
 #include <string_view>
@@ -17,10 +17,10 @@ class Engine;
 class GameObject;
 
 struct ScriptCommand {
-  enum class Kind { Tap, Press, Move, Release, Click, TapObject, Wait, Frames, Load, Dump, Type };
+  enum class Kind { Tap, Press, Move, Release, Click, TapObject, Wait, Frames, Load, Dump, Type, Date };
   Kind kind = Kind::Wait;
   Vec2 point{};
-  std::string argument;  // path, scene or file
+  std::string argument;  // path, scene, file or date
   int frames = 0;        // for wait and frames
   int line = 0;
 };

@@ -235,7 +235,7 @@ void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const
     GameObject* go = to_ref.get();
     Collider2D* o = other_ref.get();
     if (!go || !o || !go->active_in_hierarchy() || i >= go->components().size()) return;
-    auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+    auto* b = go->components()[i]->as_behaviour();
     if (!b || !b->created()) continue;
     if (phase != Phase::Exit && contacts_.count(key) == 0) return;
     switch (phase) {

@@ -4,6 +4,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/local_date.hpp"
 
 using namespace platform;
 
@@ -62,4 +63,21 @@ TEST(ScriptDriving, ClickAimsAtTheObjectOnScreenAndAMissingOneStopsTheScript) {
   engine.step(1.0 / 60, ev);
   EXPECT_FALSE(driver.next_frame(engine, ev));
   EXPECT_EQ(driver.error(), "line 2: no object at \"Nowhere\"");
+}
+
+TEST(ScriptDriving, DateSetsTheLocalDayAndABadDateIsRefused) {
+  EXPECT_FALSE(parse_script("date 13/01\n").ok());
+  EXPECT_FALSE(parse_script("date 02/30\n").ok());
+  EXPECT_FALSE(parse_script("date tomorrow\n").ok());
+  Engine engine;
+  auto s = parse_script("date 12/31\nwait 0.02\ndate 1-2\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ScriptDriver driver(s.commands);
+  std::vector<InputEvent> ev;
+  ASSERT_TRUE(driver.next_frame(engine, ev));
+  EXPECT_EQ(LocalDate::format(LocalDate::today()), "12/31");
+  while (driver.next_frame(engine, ev)) engine.step(1.0 / 60, ev);
+  EXPECT_EQ(LocalDate::format(LocalDate::today()), "01/02");
+  LocalDate::set(std::nullopt);
+  EXPECT_FALSE(LocalDate::fixed().has_value());
 }

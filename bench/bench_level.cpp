@@ -1,0 +1,95 @@
+// One frame of a real level scene (the adventure's first level, built by the game's own builder)
+// with a prepared tank: the whole engine loop with the game's behaviours, physics, layout and
+// animation, headless. A frame at 60 per second has 16.7 ms; a thousand times real time is
+// 16.7 us.
+//
+// The tank changes as it plays (aliens eat fish, coins sink and fade), so it is rebuilt outside
+// the timing every few seconds of play; every timed frame sees a tank close to the prepared one.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "content/scene_catalogue.hpp"
+#include "foundation/global.hpp"
+#include "level/game_manager.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/storage/memory_pref_store.hpp"
+#include "tank/fish/zj_fish_type.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFramesPerTank = 300;  // 5 s of play, then a fresh tank
+
+struct Tank {
+  int fish = 0, coins = 0, pets = 0, aliens = 0;
+};
+
+// A fresh engine with the level loaded and the tank filled; the level plays on as in a game
+// (its own fish and waves), without the first run's tips.
+std::unique_ptr<platform::Engine> Prepare(const Tank& tank) {
+  auto engine = std::make_unique<platform::Engine>();
+  Global::isGamePaused = false;
+  platform::Random::seed(3);
+  engine->set_prefs(std::make_shared<platform::MemoryPrefStore>());
+  content::register_scenes();
+  if (!engine->load_scene_now("RiskLV1")) throw std::runtime_error("no level scene");
+  engine->step(kFrame);
+  GameManager& gm = *engine->find("GameManager")->get_component<GameManager>();
+  gm.bottomPrompts.clear();
+  if (gm.riskPlayingLevelDataObject) gm.riskPlayingLevelDataObject->isBeKeAwardMode = true;
+
+  // Swimmers of the kinds that eat pellets, spread over the tank; no predators, so the count holds.
+  const ZJFishType kinds[] = {ZJFishType::Little, ZJFishType::Medium, ZJFishType::biggest, ZJFishType::Crown};
+  for (int i = static_cast<int>(gm.zjFishList.size()); i < tank.fish; ++i)
+    gm.CreateZJFish(kinds[i % 4], {-4.f + (i % 14) * 0.6f, -2.5f + (i / 14 % 8) * 0.6f}, Direction::Left, false,
+                    false, 0, 0, {}, 50, 0, false, nullptr);
+  for (int i = 0; i < tank.coins; ++i)
+    gm.CreateJingBi(static_cast<JingBiType>(i % 3), {-3.f + (i % 10) * 0.6f, 1.f + (i / 10) * 0.4f}, 10 + i, true);
+  const AnimailType pets[] = {AnimailType::Tortoise, AnimailType::ZhengZhuBei, AnimailType::WoLiu};
+  for (int i = 0; i < tank.pets; ++i) gm.DisplayAnimal(pets[i % 3], false);
+  for (int i = 0; i < tank.aliens; ++i) gm.ShowBlueAlien({-2.f + 4.f * i, 1.5f});
+  engine->step(kFrame);
+  return engine;
+}
+
+void RunLevel(benchmark::State& state, const Tank& tank) {
+  auto engine = Prepare(tank);
+  int played = 0;
+  for (auto _ : state) {
+    if (played == kFramesPerTank) {
+      state.PauseTiming();
+      engine.reset();
+      engine = Prepare(tank);
+      played = 0;
+      state.ResumeTiming();
+    }
+    engine->step(kFrame);
+    ++played;
+  }
+  state.counters["objects"] = static_cast<double>(engine->all_objects().size());
+  state.counters["x_real_time"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+  Global::isGamePaused = false;
+}
+
+// 40 fish, 30 coins, 3 pets, 2 aliens.
+void BM_BusyLevel(benchmark::State& state) { RunLevel(state, {40, 30, 3, 2}); }
+BENCHMARK(BM_BusyLevel)->Unit(benchmark::kMicrosecond);
+
+// The level as it opens: its own starting fish and nothing else.
+void BM_EmptyLevel(benchmark::State& state) { RunLevel(state, {}); }
+BENCHMARK(BM_EmptyLevel)->Unit(benchmark::kMicrosecond);
+
+// Fish alone, to see the cost grow with their number.
+void BM_LevelWithFish(benchmark::State& state) {
+  RunLevel(state, {static_cast<int>(state.range(0)), 0, 0, 0});
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LevelWithFish)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();
