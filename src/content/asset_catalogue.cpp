@@ -13,6 +13,7 @@
 #include "content/long_bone_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/prompt_catalogue.hpp"
+#include "content/round_art.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
 #include "content/xni_templates.hpp"
@@ -115,6 +116,7 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillEffectTemplates(*am);
   FillPetTemplates(*am);
   FillPetMenuTemplates(*am);
+  FillRoundArt(*am);
   FillXNiTemplates(*am);
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});

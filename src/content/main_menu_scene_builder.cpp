@@ -275,7 +275,12 @@ void MainMenuSceneBuilder::build(Engine& e) {
   StorePanelBuilder::build(e, dialogs);
   add_profile_dialogs(e, dialogs);
 
-  canvasObject.add_component<MainMenuScene>();
+  auto& menu = canvasObject.add_component<MainMenuScene>();
+  // One shell of the shower after a rewarded video; it grows to 0.4 of this size.
+  menu.rewardBkeTemplate = {"RewardBke", [](GameObject& root) {
+                              rect(root).set_size_delta({120, 120});
+                              picture(root, shell_icon());
+                            }};
 }
 
 }  // namespace content

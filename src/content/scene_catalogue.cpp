@@ -1,6 +1,9 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/bke_drop_round_scene_builder.hpp"
+#include "content/bonus_result_scene_builder.hpp"
+#include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
@@ -16,6 +19,9 @@ void register_scenes() {
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
   platform::SceneManager::register_builder("StroiesScene", StoriesSceneBuilder::build);
   platform::SceneManager::register_builder("AnimalFuHuaAndXuanZeScene", FuHuaSceneBuilder::build);
+  platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
+  platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
+  platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
   register_level_scenes();
 }
 

@@ -132,7 +132,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
     if (options.per_frame_input) options.per_frame_input(engine, events);
     engine.step(kStep, events);
     events.clear();
-    ++steps;
+    if (!options.counting_started || options.counting_started()) ++steps;
     dirty = true;
     sound_due = true;
     if (options.finished && options.finished(engine)) running = false;
