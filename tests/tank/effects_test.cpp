@@ -395,12 +395,13 @@ TEST_F(EffectsInLevel, LandingBubblesCarryTheSettingsOfWhoeverDropsIn) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<GameObject*> before = alive_named("Bubbles");
+    // Objects made from now on come later in creation order than any made before.
+    const std::uint64_t since = engine.create_object("Mark").serial();
     row.drop(gm());
     seconds(row.after);
     BubbleManager* made = nullptr;
     for (GameObject* go : alive_named("Bubbles"))
-      if (std::find(before.begin(), before.end(), go) == before.end())
+      if (go->serial() > since)
         if (auto* bm = go->get_component<BubbleManager>(); bm && bm->rateOverTime == 3) made = bm;
     ASSERT_NE(made, nullptr);
     frames(1);  // its start puts the settings into the particles
