@@ -8,6 +8,7 @@
 #include "content/effect_templates.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/no_network_panel_builder.hpp"
 #include "content/service_wrappers.hpp"
 #include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
@@ -294,6 +295,10 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 void build_level(Engine& e, const LevelScene& scene) {
   add_service_wrappers(e);
   add_tank(e);
+  // The pearl oyster's spot on the sand, under the background it belongs to.
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject& bg = e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
@@ -348,7 +353,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
   DialogPanelBuilder::build(e, sub);
-  overlay(e, "NoNetworkTipPanel", sub, "Bg");
+  NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
 

@@ -8,6 +8,7 @@
 #include "foundation/audio_manager.hpp"
 #include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/animal_q_ei.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -42,6 +43,7 @@
 #include "tank/projectiles/guided_bomb.hpp"
 #include "tank/projectiles/weapon_hit.hpp"
 #include "virtual_aquarium/xni_left_menu_bar.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -162,6 +164,7 @@ void GameManager::CommonStartUp() {
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
   BindLevelFlowPanels();
+  StartCheckNetwork();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
@@ -415,16 +418,14 @@ void GameManager::DispatchTap(Vec2 p) {
     }
     case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
     case TapAction::ZhengZhuBeiDidTouch:
-      if (auto* oyster = hit->game_object().get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
-      break;
+    case TapAction::FlashFishTouched:
+    case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
     case TapAction::DestroyGuidedBomb:
       if (auto* bomb = hit->game_object().get_component<GuidedBomb>()) bomb->DestroyByTouch();
       break;
     case TapAction::TouchEnergyBall:
       if (auto* ball = hit->game_object().get_component<EnergyBall>()) ball->SetTouched(p);
       break;
-    // The flash fish's Touched and the fist pet's FireQuanTou come with those pets; the
-    // transformation panel comes with the tadpole pet.
     default: break;
   }
   if (out.weaponHit) {
@@ -447,15 +448,18 @@ ShiWuType GameManager::FoodTypeForTap() {
 
 void GameManager::SingleTouchOnAnimal(GameObject& pet) {
   cancel(singleTouchOnAnimalWait);
-  platform::Ref<GameObject> ref(&pet);
-  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [ref] {
-    GameObject* go = ref.get();
-    if (!go) return;
-    if (go->compare_tag("AnimalZhengZhuBei")) {
-      if (auto* oyster = go->get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
-    }
-    // The flash fish's Touched and the fist pet's FireQuanTou come with those pets.
+  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [this, ref = platform::Ref<GameObject>(&pet)] {
+    singleTouchOnAnimalWait = 0;
+    if (GameObject* go = ref.get()) TouchPetByTag(*go);
   });
+}
+
+void GameManager::TouchPetByTag(GameObject& pet) {
+  if (pet.compare_tag("AnimalZhengZhuBei")) {
+    if (auto* oyster = pet.get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
+  } else if (pet.compare_tag("AnimalQEi")) {
+    if (auto* penguin = pet.get_component<AnimalQEi>()) penguin->FireQuanTou();
+  }
 }
 
 // ---------------------------------------------------------------- lists
@@ -612,6 +616,7 @@ GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().xniTemplates, XNiTYouTemplateIndex(type));
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  if (auto* f = go.get_component<XNiTYouFish>()) f->type = type;
   xniTYouFishList.emplace_back(&go);
   return &go;
 }

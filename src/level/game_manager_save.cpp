@@ -26,6 +26,7 @@
 #include "tank/fish/two_tongs_fish_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/tank_stand_in.hpp"
@@ -437,7 +438,10 @@ std::string GameManager::ObtainEnergyBallsData() const { return FlyingProjectile
 
 std::string GameManager::ObtainAllXNiFishesSaveData() const {
   Joined out('@');
-  // The special fish's own record comes with the aquarium; until then its restored text waits.
+  for (auto& ref : xniTYouFishList) {
+    if (!IsActive(ref)) continue;
+    if (const auto* f = ref->get_component<XNiTYouFish>()) out.add(f->GetSaveData());
+  }
   out.add_all(unplacedSavedData.xniTYouFishes);
   out.add_all(xniHiddenTYouFishesDataList);
   return out.take();
@@ -779,8 +783,9 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
       continue;
     }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
-    // The special fish's own class comes with the aquarium: until then it waits in the record.
-    unplacedSavedData.xniTYouFishes.emplace_back(part);
+    GameObject* go = CreateXNiTYouFish(data.type);
+    if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    else unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
 }
 

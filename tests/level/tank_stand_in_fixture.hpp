@@ -1,7 +1,6 @@
 #pragma once
-// A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet: pets carry the stand-in component the controller reads; the special aquarium fish are
-// bare objects, listed and never reused.
+// A level scene whose catalogue also holds templates for the pets, each carrying the stand-in
+// component the controller reads.
 #include <string>
 #include <vector>
 
@@ -22,20 +21,15 @@ class StandInScene : public LevelScene {
               if (fish) root.add_component<JLFish>();
             }};
   }
-  static void fill(std::vector<platform::GameTemplate>& list, std::size_t n, const std::string& prefix,
-                   bool bare = false) {
+  static void fill(std::vector<platform::GameTemplate>& list, std::size_t n, const std::string& prefix) {
     list.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      std::string name = prefix + std::to_string(i);
-      list[i] = bare ? platform::GameTemplate{name, [](platform::GameObject&) {}} : standIn(name);
-    }
+    for (std::size_t i = 0; i < n; ++i) list[i] = standIn(prefix + std::to_string(i));
   }
   void SetUp() override {
     LevelScene::SetUp();
     load();
     AssetManager& am = AssetManager::GetAssetManager();
     fill(am.animalTemplates, 24, "Animal");
-    fill(am.xniTemplates, 9, "XNi", true);
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();

@@ -32,7 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{AnimailType::FishBone, R"({"timeCount":7,"theDirection":0,"pos":{"x":0.5,"y":-1.0}})"},
         RecordCase{AnimailType::WindupShark, R"({"pos":{"x":-1.25,"y":0.5},"theDirection":1,"timerCount":4})"},
         RecordCase{AnimailType::DXiang, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0},"eatedShiWuCnt":14})"},
-        RecordCase{AnimailType::Tortoise, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":1})"}));
+        RecordCase{AnimailType::Tortoise, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":1})"},
+        RecordCase{AnimailType::JianFish, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"},
+        RecordCase{AnimailType::RedShark,
+                   R"({"theDirection":0,"pos":{"x":-1.25,"y":0.5},"timerCount":17,"isNeedEatLittleFish":true})"},
+        RecordCase{AnimailType::XiaoKL, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0},"timerCount":4})"},
+        RecordCase{AnimailType::QEi,
+                   R"({"theDirection":0,"pos":{"x":0.5,"y":-1.0},"isSleep":true,"fireQuanTouTimes":3})"}));
 
 TEST_F(PetScene, BadRecordsLeaveAFreshPet) {
   for (const char* text : {"", "not json", R"({"timeCount":"seven"})"}) {
@@ -48,12 +54,17 @@ TEST_F(PetScene, TheFloorPetsRestoreTheirXOnTheirFloorLine) {
   snail.RestoreFromSavedData(R"({"theDirection":1,"positionX":1.5})");
   JLAnimal& flat = *JLAnimal::Of(gm().DisplayAnimal(AnimailType::BianBianFish, false));
   flat.RestoreFromSavedData(R"({"posx":-1.5,"thedirection":0})");
+  JLAnimal& crab = *JLAnimal::Of(gm().DisplayAnimal(AnimailType::DaZhaXie, false));
+  crab.RestoreFromSavedData(R"({"posx":-0.5})");
+  EXPECT_EQ(crab.ObtainSaveData(), R"({"posx":-0.5})");
   frames(1);  // start-up places them, and one frame of crawling follows
   EXPECT_NEAR(snail.transform().position().x, 1.5f, 0.03f);
   EXPECT_FLOAT_EQ(snail.transform().position().y, snail.availableSwimArea.y - 0.2f);
   // Easing toward a random floor point moves it by up to 0.0075 of the way in a frame.
   EXPECT_NEAR(flat.transform().position().x, -1.5f, 0.1f);
   EXPECT_FLOAT_EQ(flat.transform().position().y, flat.availableSwimArea.y + 0.1f);
+  EXPECT_NEAR(crab.transform().position().x, -0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(crab.transform().position().y, crab.availableSwimArea.y - 0.12f);
   EXPECT_EQ(snail.theDirection, Direction::Left);
   EXPECT_LT(flat.transform().local_scale().x, 0);  // facing Right: mirrored
 }

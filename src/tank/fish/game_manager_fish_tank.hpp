@@ -33,6 +33,9 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   bool IsShiWuEated(const platform::GameObject& food) const override;
   ShiWuType ShiWuTypeOf(const platform::GameObject& food) const override;
   void SetShiWuEated(platform::GameObject& food) override;
+  void CreateBKe(BKeType type, platform::Vec2 pos, const std::string& sortingLayer, int sortingOrder) override;
+  void PreNameCooookieFishDropShiWu(ZJFish& fish) override;
+  platform::GameObject* CreateXNiTYouFish(XNiFishType type) override;
 
  private:
   GameManager* controller() const;
