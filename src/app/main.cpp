@@ -13,6 +13,7 @@
 #include "app/storage_notice.hpp"
 #include "content/scene_catalogue.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/font_metrics.hpp"
 #include "platform/headless/dump.hpp"
 #include "platform/headless/headless_run.hpp"
 #include "platform/headless/script.hpp"
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     platform::Services::of(engine).set_settings(std::move(settings));
   else
     platform::Services::of(engine).use_desktop(std::move(settings));
+  // Headless runs break lines by the same face the window draws with.
+  platform::FontMetrics::use(platform::FontFiles::locate(font_file));
   engine.load_scene_now(scene);
   // The log alone would leave a player believing the game is being saved.
   if (!prefs->persistent()) StorageNotice::Show(engine);

@@ -6,6 +6,7 @@
 #include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
+#include "content/level_picker_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
@@ -22,6 +23,7 @@ void register_scenes() {
   platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
   platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
   platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
+  platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
   register_level_scenes();
 }
 

@@ -26,7 +26,6 @@ class NoNetworkTipPanel : public platform::Behaviour {
   void OnBtnReturnBack();
   void ShowLoadingIcon();
   void HideLoadingIcon();
-  bool IsProbing() const { return isProbing_; }
 
  protected:
   void on_created() override;

@@ -287,11 +287,19 @@ void GameManager::LevelFrameWork() {
     if (isBossLevelSucceed) return;
     if (isBossKilled && !IsAlienExist() && IsHasSurviveAnimal()) {
       isBossLevelSucceed = true;
+      if (LeftVMenuBar* bar = menuBar.get()) bar->ShowWholeEggButtonForBossLevel();
       DisplayEndBossLevelTip();
       KeepGameManagerData();
       return;
     }
-    // Losing every pet ends the boss level once the pets exist.
+    if (!IsHasSurviveAnimal()) {
+      // Every pet is dead: lost, with no revive; the adventure record stays, so the adventure
+      // button leads back into the boss level.
+      isLevelFail = true;
+      ClearGameManagerData(true);
+      Delay(kBossGameOverAfterSeconds, [this] { DisplayGameOverPanel(); });
+      return;
+    }
   } else {
     if (isLevelPassThrough) return;
     if (gameMode != GameMode::XNi) {

@@ -79,6 +79,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool isBossLevelSucceed = false;
   platform::Ref<platform::GameObject> endBossLevelTipOb;
   bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
   std::shared_ptr<RiskPlayingLevelDataObject> riskPlayingLevelDataObject;
   std::shared_ptr<SJianModePlayingLevelDataObject> sjianModePlayingLevelDataOb;
   std::shared_ptr<TZhanMDPlayingLevelDataObject> tzhanMDPlayingLevelDataOb;
@@ -161,6 +162,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   struct AlienTickState {
     LevelType level = LevelType::LV2;
     bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
     bool isAlienScaredAwayByAnimalBZi = false;
     bool alienExceptBossAlive = false;
     bool xniPortalOwnedAndShown = false;  // aquarium: upgrade step 2 or more and not hidden

@@ -25,13 +25,6 @@ void JLRiskGame::on_start() {
   AdjustTopRightUILayout();
 }
 
-// The boss level keeps this controller until it has its own class: one blue alien per wave,
-// through the same wave hook the level rows use.
-void JLRiskGame::ShowAlien(bool alienComeOutAtOnce) {
-  static const AlienWaveDef kOneBlue{1, false, {{WaveAlien::Blue}}};
-  AlienWaveHook::ShowAlien(*this, kOneBlue, alienComeOutAtOnce);
-}
-
 RiskPlayingLevelDataObject& JLRiskGame::Record() {
   if (!riskPlayingLevelDataObject)
     riskPlayingLevelDataObject = std::make_shared<RiskPlayingLevelDataObject>(DataManager::GetRiskPlayingLevelDataObject());

@@ -7,6 +7,8 @@
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/graphics/renderer.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/services/local_date.hpp"
 
@@ -144,13 +146,22 @@ ParsedScript parse_script(std::string_view text) {
 }
 
 bool screen_point_of(Engine& engine, const GameObject& object, Vec2& out) {
+  // Where a finger presses it: the middle of its rectangle, else of its collider, else of what
+  // it draws, else its position.
   Camera* cam = engine.main_camera();
   Vec3 world = object.transform().position();
-  for (Renderer* r : object.get_components<Renderer>()) {
-    Rect b = r->world_bounds();
-    if (b.width > 0 || b.height > 0) {
-      world = Vec3(b.center());
-      break;
+  auto usable = [](Rect b) { return b.width > 0 || b.height > 0; };
+  if (const auto* rt = object.get_component<RectTransform>(); rt && usable(rt->world_rect())) {
+    world = Vec3(rt->world_rect().center());
+  } else if (const Collider2D* col = object.get_component<Collider2D>(); col && usable(col->bounds())) {
+    world = Vec3(col->bounds().center());
+  } else {
+    for (Renderer* r : object.get_components<Renderer>()) {
+      Rect b = r->world_bounds();
+      if (usable(b)) {
+        world = Vec3(b.center());
+        break;
+      }
     }
   }
   if (!cam) {
