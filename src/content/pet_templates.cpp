@@ -7,7 +7,15 @@
 #include "content/art_shapes.hpp"
 #include "content/pet_art.hpp"
 #include "foundation/asset_manager.hpp"
+#include "pets/animal_beauty_fish.hpp"
 #include "pets/animal_bian_bian_fish.hpp"
+#include "pets/animal_conch.hpp"
+#include "pets/animal_fish_mother.hpp"
+#include "pets/animal_flash_fish.hpp"
+#include "pets/animal_k_dou.hpp"
+#include "pets/animal_relife_fish.hpp"
+#include "pets/animal_sea_horse.hpp"
+#include "pets/animal_white_hai_tun.hpp"
 #include "pets/animal_d_xiang.hpp"
 #include "pets/animal_da_zha_xie.hpp"
 #include "pets/animal_fish_bone.hpp"
@@ -238,6 +246,94 @@ std::shared_ptr<const AnimatorController> Fist() {
   return c;
 }
 
+// Swimming, turning, and one pose of its own that plays once (a clip of the given length that
+// shows the pet's other look and ends with its handler).
+std::shared_ptr<const AnimatorController> SwimTurnPose(AnimailType type, const std::string& name, const std::string& swim,
+                                                      const std::string& turn, const std::string& turnHandler,
+                                                      const std::string& pose, float length,
+                                                      const std::string& poseHandler) {
+  auto c = std::make_shared<AnimatorController>(name);
+  c->add_bool(swim, true).add_bool(turn).add_bool(pose);
+  c->add_state("Swim", AnimationClip("Swim", 1, true).add_key(0, Look(type, false)));
+  c->add_state("Turn", TurnClip(turnHandler));
+  c->add_state("Pose", AnimationClip("Pose", length)
+                           .add_key(0, Look(type, true))
+                           .add_key(length, Look(type, false))
+                           .add_end_event(poseHandler));
+  c->add_any_state_transition(To("Pose", {C::when(pose)}));
+  c->add_any_state_transition(To("Turn", {C::when(turn)}));
+  c->add_any_state_transition(To("Swim", {C::when(swim)}));
+  return c;
+}
+
+std::shared_ptr<const AnimatorController> FishMother() {
+  auto c = std::make_shared<AnimatorController>("AnimalFishMother");
+  const AnimailType t = AnimailType::FishMother;
+  c->add_bool("isYouYong", true).add_bool("isZhuanSheng").add_bool("isBabying").add_bool("isBabyed");
+  c->add_state("Swim", AnimationClip("Swim", 1, true).add_key(0, Look(t, false)));
+  c->add_state("Turn", TurnClip("ZhuanShengAnimationDidFinish"));
+  c->add_state("Babying", AnimationClip("Babying", 1.2f).add_key(0, Look(t, true)).add_end_event("BabyingAnimationDidFinish"));
+  c->add_state("Babyed", AnimationClip("Babyed", 0.5f).add_key(0, Look(t, false)).add_end_event("BabyedAnimationDidFinish"));
+  c->add_any_state_transition(To("Babying", {C::when("isBabying")}));
+  c->add_any_state_transition(To("Babyed", {C::when("isBabyed")}));
+  c->add_any_state_transition(To("Turn", {C::when("isZhuanSheng")}));
+  c->add_any_state_transition(To("Swim", {C::when("isYouYong")}));
+  return c;
+}
+
+// Spitting repeats while "isSpit" is on: one pellet in the middle of each cycle.
+std::shared_ptr<const AnimatorController> SeaHorse() {
+  auto c = std::make_shared<AnimatorController>("AnimalSeaHorse");
+  const AnimailType t = AnimailType::SeaHorse;
+  c->add_bool("isYouYong", true).add_bool("isZhuanSheng").add_bool("isSpit");
+  c->add_state("Swim", AnimationClip("Swim", 1, true).add_key(0, Look(t, false)));
+  c->add_state("Turn", TurnClip("ZhuanShengAnimationDidFinish"));
+  c->add_state("Spit", AnimationClip("Spit", 0.5f, true)
+                           .add_key(0, Look(t, true))
+                           .add_event(0.25f, "SpitShiWu")
+                           .add_key(0.3f, Look(t, false))
+                           .add_end_event("SpitShiWuAnimationDidFinish"));
+  c->add_any_state_transition(To("Spit", {C::when("isSpit")}));
+  c->add_any_state_transition(To("Turn", {C::when("isZhuanSheng")}));
+  c->add_any_state_transition(To("Swim", {C::when("isYouYong")}));
+  return c;
+}
+
+// Crawling either way ("direction" 1 left, -1 right) and rearing up to push.
+std::shared_ptr<const AnimatorController> Conch() {
+  auto c = std::make_shared<AnimatorController>("AnimalConch");
+  const AnimailType t = AnimailType::Conch;
+  c->add_float("direction", 1).add_bool("isMove", true).add_bool("isDriveAway");
+  auto facing = [](bool right) {
+    return [right](platform::GameObject& g) {
+      if (auto* sr = g.get_component<platform::SpriteRenderer>()) sr->flip_x = right;
+    };
+  };
+  c->add_state("MoveLeft", AnimationClip("MoveLeft", 1, true).add_key(0, Look(t, false)).add_key(0, facing(false)));
+  c->add_state("MoveRight", AnimationClip("MoveRight", 1, true).add_key(0, Look(t, false)).add_key(0, facing(true)));
+  c->add_state("DriveAway", AnimationClip("DriveAway", 0.4f).add_key(0, Look(t, true)).add_key(0.4f, Look(t, false)).add_end_event(
+                                "DriveUpAnimationDidFinish"));
+  c->add_any_state_transition(To("DriveAway", {C::when("isDriveAway")}));
+  c->add_any_state_transition(To("MoveLeft", {C::when("isMove"), C::when_not("isDriveAway"), C::greater("direction", 0)}));
+  c->add_any_state_transition(To("MoveRight", {C::when("isMove"), C::when_not("isDriveAway"), C::less("direction", 0)}));
+  return c;
+}
+
+// Its glow follows the charge ("state" 0 to 3).
+std::shared_ptr<const AnimatorController> FlashFish() {
+  auto c = std::make_shared<AnimatorController>("AnimalFlashFish");
+  c->add_bool("isMove", true).add_bool("isTurn").add_int("state");
+  for (int k = 0; k <= 3; ++k) {
+    const std::string name = "Swim" + std::to_string(k);
+    c->add_state(name, AnimationClip(name, 1, true).add_key(0, [k](platform::GameObject& g) { SetSprite(g, FlashFishSprite(k)); }));
+  }
+  c->add_state("Turn", TurnClip("ZSAnimationDidFinish"));
+  c->add_any_state_transition(To("Turn", {C::when("isTurn")}));
+  for (int k = 0; k <= 3; ++k)
+    c->add_any_state_transition(To("Swim" + std::to_string(k), {C::when("isMove"), C::when_not("isTurn"), C::equals("state", k)}));
+  return c;
+}
+
 std::shared_ptr<const AnimatorController> Build(AnimailType type) {
   switch (type) {
     case AnimailType::WoLiu: return Snail();
@@ -253,6 +349,16 @@ std::shared_ptr<const AnimatorController> Build(AnimailType type) {
     case AnimailType::RedShark: return RedShark();
     case AnimailType::XiaoKL: return Seal();
     case AnimailType::QEi: return Penguin();
+    case AnimailType::FishMother: return FishMother();
+    case AnimailType::SeaHorse: return SeaHorse();
+    case AnimailType::BeautyFish:
+      return SwimTurnPose(type, "AnimalBeautyFish", "isYouYong", "isZhuanSheng", "ZSAnimationDidFinish", "isChangGe", 2.0f,
+                          "ChanGeAnimationDidFinish");
+    case AnimailType::Conch: return Conch();
+    case AnimailType::FlashFish: return FlashFish();
+    case AnimailType::RelifeFish: return SwimTurn("AnimalRelifeFish", "isYouYong", "isTurn", "ZSAnimationDidFinish");
+    case AnimailType::WhiteHaiTun: return SwimTurn("AnimalWhiteHaiTun", "isYouYong", "isZhuanSheng", "ZSAnimationDidFinish");
+    case AnimailType::KDou: return SwimTurn("AnimalKDou", "isYouYong", "isZSheng", "ZShengAnimationDidFinish");
     default: return nullptr;
   }
 }
@@ -281,6 +387,18 @@ platform::GameObject& ChildSprite(platform::GameObject& root, const char* name, 
 // The colliders and children a kind adds to the shared template (picture size s).
 void AddKindExtras(AnimailType type, platform::GameObject& root, Vec2 s) {
   switch (type) {
+    case AnimailType::Conch: {
+      // It pushes fish that swim low above its floor line: its reach goes up to about -1.8.
+      auto& reach = root.add_component<platform::BoxCollider2D>(Vec2{s.x * 0.7f, 1.6f});
+      reach.offset = {0, 0.75f};
+      reach.is_trigger = true;
+      break;
+    }
+    case AnimailType::SeaHorse:
+      // The flip keeps children unmirrored, so each facing spits from its own side of the snout.
+      Child(root, "LeftSpitFoodPlaceHolder", {-s.x * 0.5f, s.y * 0.28f});
+      Child(root, "RightSpitFoodPlaceHolder", {s.x * 0.5f, s.y * 0.28f});
+      break;
     case AnimailType::WoLiu:
     case AnimailType::BianBianFish: {
       // The floor pets crawl below the line where drops come to lie: a reach upward lets them
@@ -348,6 +466,14 @@ platform::GameTemplate PetTemplate(AnimailType type) {
     case AnimailType::RedShark: addPet = AddPet<AnimalRedShark>; break;
     case AnimailType::XiaoKL: addPet = AddPet<AnimalXKL>; break;
     case AnimailType::QEi: addPet = AddPet<AnimalQEi>; break;
+    case AnimailType::FishMother: addPet = AddPet<AnimalFishMother>; break;
+    case AnimailType::SeaHorse: addPet = AddPet<AnimalSeaHorse>; break;
+    case AnimailType::BeautyFish: addPet = AddPet<AnimalBeautyFish>; break;
+    case AnimailType::Conch: addPet = AddPet<AnimalConch>; break;
+    case AnimailType::FlashFish: addPet = AddPet<AnimalFlashFish>; break;
+    case AnimailType::RelifeFish: addPet = AddPet<AnimalRelifeFish>; break;
+    case AnimailType::WhiteHaiTun: addPet = AddPet<AnimalWhiteHaiTun>; break;
+    case AnimailType::KDou: addPet = AddPet<AnimalKDou>; break;
     default: return {};
   }
   platform::SpritePtr picture = PetSprite(type);
@@ -358,8 +484,15 @@ platform::GameTemplate PetTemplate(AnimailType type) {
             sr.sprite = picture;
             sr.sorting_layer = "Game";
             sr.sorting_order = 30;
-            auto& body = root.add_component<platform::CircleCollider2D>(picture->size.y * 0.45f);
-            body.is_trigger = true;
+            if (type == AnimailType::FlashFish) {
+              // Its body is its box, the one a tap hits: switched off for a moment after a tap,
+              // nothing else on it may take the next tap meanwhile.
+              auto& box = root.add_component<platform::BoxCollider2D>(Vec2{picture->size.x * 0.85f, picture->size.y * 0.8f});
+              box.is_trigger = true;
+            } else {
+              auto& body = root.add_component<platform::CircleCollider2D>(picture->size.y * 0.45f);
+              body.is_trigger = true;
+            }
             root.add_component<platform::Animator>(controller);
             AddKindExtras(type, root, picture->size);
             addPet(root);

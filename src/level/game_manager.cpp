@@ -8,6 +8,7 @@
 #include "foundation/audio_manager.hpp"
 #include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/animal_flash_fish.hpp"
 #include "pets/animal_q_ei.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
@@ -336,10 +337,24 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
-bool GameManager::IsHasAnimalTortoiseExist() const {
-  if (IsAnimalPicked(AnimailType::Tortoise)) return true;
+// A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
+// is done.
+bool GameManager::IsPetPresent(AnimailType type) const {
+  if (IsAnimalPicked(type)) return true;
   JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  return made && made->GetAnimalType() == AnimailType::Tortoise;
+  return made && !isKDouBShenging && made->GetAnimalType() == type;
+}
+
+bool GameManager::IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
+bool GameManager::IsHasAnimalWhiteHaiTun() const { return IsPetPresent(AnimailType::WhiteHaiTun); }
+bool GameManager::IsHasAnimalLampFish() const { return IsPetPresent(AnimailType::LampFish); }
+
+GameObject* GameManager::ObtainAnimalLampFish() const {
+  for (auto& ref : pickedAnimalList)
+    if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
+  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
+  if (made && !isKDouBShenging && made->GetAnimalType() == AnimailType::LampFish) return &made->game_object();
+  return nullptr;
 }
 
 
@@ -465,6 +480,8 @@ void GameManager::SingleTouchOnAnimal(GameObject& pet) {
 void GameManager::TouchPetByTag(GameObject& pet) {
   if (pet.compare_tag("AnimalZhengZhuBei")) {
     if (auto* oyster = pet.get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
+  } else if (pet.compare_tag("AnimalFlashFish")) {
+    if (auto* flash = pet.get_component<AnimalFlashFish>()) flash->Touched();
   } else if (pet.compare_tag("AnimalQEi")) {
     if (auto* penguin = pet.get_component<AnimalQEi>()) penguin->FireQuanTou();
   }

@@ -278,6 +278,10 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
   bool IsHasAnimalTortoiseExist() const;
+  bool IsHasAnimalLampFish() const;
+  // The first picked lamp fish, else the tadpole-made one; none while a change is made.
+  platform::GameObject* ObtainAnimalLampFish() const;
+  bool IsPetPresent(AnimailType type) const;
   int GetSurvivingAnimalCount() const;
   bool IsAnimalPicked(AnimailType type) const;
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;
@@ -306,7 +310,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   static bool IsNoPosition(platform::Vec2 p);
 
   // --- what the aliens ask besides
-  bool IsHasAnimalWhiteHaiTun() const override { return IsAnimalPicked(AnimailType::WhiteHaiTun); }
+  bool IsHasAnimalWhiteHaiTun() const override;
   bool IsReviveing() const override { return isReviveing; }
   WQLevel GetCurrentWQLevel() const override;
   // Every missile and energy ball an alien fires is listed, saved and restored with the tank.

@@ -84,6 +84,11 @@ platform::Vec2 GameManagerFishTank::ObtainShortestDistanceOfLitterZJFishPositon(
   return gm ? gm->ObtainShortestDistanceOfLitterZJFishPositon(fromPos) : NoPosition();
 }
 
+platform::GameObject* GameManagerFishTank::ObtainAnimalLampFish() const {
+  GameManager* gm = controller();
+  return gm ? gm->ObtainAnimalLampFish() : nullptr;
+}
+
 bool GameManagerFishTank::IsHasAnimalWhiteHaiTun() const {
   GameManager* gm = controller();
   return gm && gm->IsHasAnimalWhiteHaiTun();

@@ -23,6 +23,7 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) override;
   platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) override;
   bool IsHasAnimalWhiteHaiTun() const override;
+  platform::GameObject* ObtainAnimalLampFish() const override;
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
   void ShowFishBlood(platform::Vec2 pos) override;
   void ShowBlueCircleExplosion(platform::Vec2 pos) override;
