@@ -5,6 +5,7 @@
 #include "content/art_shapes.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/scene_art.hpp"
+#include "modes/challenge/tzhan_md_level_picker_scene.hpp"
 #include "modes/timemode/sjian_mode_level_picker_scene.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -64,7 +65,12 @@ void LevelPickerSceneBuilder::build_challenge(Engine& e) {
   GameObject& items = centred(e, "Items", canvas, {0, -20}, {1200, 400});
   for (int k = 1; k <= 4; ++k) entry(e, items, k, "Level " + std::to_string(k), "Prices rise!", false);
   text_button(e, "BtnStories", canvas, {1, 0}, {1, 0}, {-15, 12}, {220, 76}, "STORIES", Look::Green);
+  // All four are open: only the time mode's closed pictures go.
+  for (int k = 1; k <= 4; ++k)
+    for (const char* closed : {"BtnEnterDisable", "LevelDisableTipsImg"})
+      if (GameObject* go = items.find("item" + std::to_string(k) + "/" + closed)) go->set_active(false);
   platform::Canvas::refresh_all(e);
+  canvas.add_component<TZhanMDLevelPickerScene>();
 }
 
 }  // namespace content

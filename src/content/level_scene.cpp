@@ -20,6 +20,7 @@
 #include "modes/adventure/boss_level.hpp"
 #include "modes/adventure/big_level_def.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
+#include "modes/challenge/tzhan_md_level.hpp"
 #include "modes/timemode/sjian_level.hpp"
 #include "modes/adventure/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
@@ -305,11 +306,13 @@ void build_level(Engine& e, const LevelScene& scene) {
     manager.add_component<BKeManager>();
     manager.add_component<XNiGameLevel>();
     XNiSceneParts::AddOrnamentPlaces(e);
-  } else if (const BigLevelDef* row = BigLevelDef::For(scene.mode, static_cast<int>(scene.level) - 20);
-             row && scene.mode == GameMode::Timekeeping) {
-    manager.add_component<SJianLevel>(*row);
+  } else if (const BigLevelDef* row = BigLevelDef::For(scene.mode, static_cast<int>(scene.level) - 20)) {
+    if (scene.mode == GameMode::Timekeeping) {
+      manager.add_component<SJianLevel>(*row);
+    } else {
+      manager.add_component<TZhanMDLevel>(*row);
+    }
   } else {
-    // The challenge controller comes with its mode.
     manager.add_component<GameManager>().gameMode = scene.mode;
   }
 
@@ -355,6 +358,12 @@ void build_level(Engine& e, const LevelScene& scene) {
     image(timeUi, Color::rgb(10, 30, 55, 220)).raycast_target = false;
     label(stretch(e, "RemainingSJianText", timeUi), "", 32, Color::rgb(255, 235, 120)).bold = true;
     timeUi.set_active(false);
+  }
+  if (scene.mode == GameMode::TZhan) {
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
+    image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
+    challengeUi.set_active(false);
   }
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);

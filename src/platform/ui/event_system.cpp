@@ -132,6 +132,11 @@ void EventSystem::end_press(Vec2 pos) {
   }
 }
 
+void EventSystem::take_focus(InputField& field) {
+  if (InputField* f = focused_.get(); f && f != &field) f->end_edit();
+  focused_ = &field;
+}
+
 void EventSystem::frame_update(float, float) {
   Canvas::refresh_all(engine_);
   const InputState& in = engine_.input();
