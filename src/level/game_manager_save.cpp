@@ -24,6 +24,7 @@
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
+#include "foundation/records/bke_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_t_you_fish.hpp"
@@ -60,6 +61,7 @@ constexpr std::size_t kMaxAliens = 50;
 constexpr std::size_t kMaxProjectiles = 100;
 constexpr std::size_t kMaxPets = 50;
 constexpr std::size_t kMaxFishListSettings = 1000;
+constexpr std::size_t kMaxShells = 100;
 
 // The parts of a joined list; empty parts are left out, and so is everything past the cap (logged
 // with the list's name, counted without being split).
@@ -220,6 +222,26 @@ void Check(EntryCheck& c, EnergyBallDataObject& d) {
 void Check(EntryCheck& c, QiuDataObject& d) {
   c.position(d.pos, "pos");
   c.direction(d.lastFrameDirection, "lastFrameDirection");
+}
+void Check(EntryCheck& c, BKeDataObject& d) {
+  c.position(d.pos, "pos");
+  c.order(d.sortingOrder, "sortingOrder");
+}
+
+// The aquarium's shells for their manager: capped, unreadable ones left out, numbers in range.
+std::string CheckedShells(const std::string& text, platform::Rect tank) {
+  Joined out('|');
+  for (std::string_view part : SplitParts(text, '|', kMaxShells, "shells")) {
+    BKeDataObject data;
+    if (!platform::read_record(part, data)) {
+      Skipped("shell", "unreadable", part);
+      continue;
+    }
+    EntryCheck check("shell", part, tank);
+    Check(check, data);
+    out.add(check.changed() ? platform::write_record(data) : std::string(part));
+  }
+  return out.take();
 }
 
 template <class T>
@@ -571,7 +593,7 @@ void GameManager::InitGameManagerDataFromSavedData() {
   tzhanMDTimeCount = d.tzhanMDTimeCount;
   if (gameMode == GameMode::XNi) {
     if (BKeManager* m = bkeManager.get())
-      m->InitBkeFromSavedData(d.allBKeDataString);
+      m->InitBkeFromSavedData(CheckedShells(d.allBKeDataString, TankView(game_object().engine())));
     else
       unplacedSavedData.allBKe = d.allBKeDataString;
   }
