@@ -28,7 +28,9 @@
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/button.hpp"
+#include "foundation/tremlocam_shake.hpp"
 #include "platform/graphics/camera.hpp"
+#include "platform/graphics/camera_noise.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
@@ -85,6 +87,9 @@ void add_tank(Engine& e) {
   GameObject& cam = e.create_object("TremlocamCameraForShake");
   cam.set_tag("MainCamera");
   cam.add_component<platform::Camera>();
+  // The sneeze shakes the picture through the camera's noise.
+  cam.add_component<platform::CameraNoise>();
+  cam.add_component<TremlocamShake>();
 
   auto water = std::make_shared<platform::SpriteArt>();
   platform::ArtShape sea;
@@ -307,10 +312,6 @@ platform::SpritePtr menu_prompt_sprite(const char* name, const char* words) {
 void build_level(Engine& e, const LevelScene& scene) {
   add_service_wrappers(e);
   add_tank(e);
-  // The pearl oyster's spot on the sand, under the background it belongs to.
-  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
-  GameObject& bg = e.create_object(background);
-  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
@@ -399,6 +400,12 @@ void build_level(Engine& e, const LevelScene& scene) {
     tip.set_active(false);
   }
 
+  // The pearl oyster's spot on the sand, under the background it belongs to (the aquarium's own
+  // background holds its ornaments' spots too).
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject* bg = e.find(background);
+  if (!bg) bg = &e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
   platform::Canvas::refresh_all(e);
 }
 
