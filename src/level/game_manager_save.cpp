@@ -252,12 +252,6 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 bool IsActive(const platform::Ref<GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
 
-// A kind the game has not built yet stands in with its record text kept as it was handed over.
-std::string StandInRecord(const GameObject& go) {
-  const TankStandIn* s = TankStandIn::Of(&go);
-  return s ? s->dataString : std::string();
-}
-
 std::string FloorFishRecord(const GameObject& go) {
   if (const auto* f = go.get_component<FourLeggedFish>()) return f->GetSaveData();
   if (const auto* f = go.get_component<TwoTongsFish>()) return f->GetSaveData();
