@@ -1,6 +1,7 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/collision_layers.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
 #include "content/level_scene.hpp"
@@ -11,6 +12,7 @@
 namespace content {
 
 void register_scenes() {
+  CollisionLayers::configure();
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);

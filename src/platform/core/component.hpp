@@ -43,6 +43,7 @@ class Component : public Object {
   friend class Transform;
   GameObject* owner_ = nullptr;
   Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
+  bool handles_contacts_ = false;   // a behaviour overriding a contact hook; set when added
 };
 
 }  // namespace platform

@@ -10,6 +10,10 @@
 // also ends at once when either collider is disabled, deactivated or destroyed; the exit then
 // goes only to a side whose object is still active and not being destroyed. Handlers may
 // destroy, disable or move anything: each call is re-checked against the live contact first.
+//
+// Only the pairs that matter are made: the objects' layers must report to each other (the layer
+// matrix of Physics2D), and at least one side must have a behaviour that handles contacts. Since
+// a behaviour without contact hooks would hear nothing, what the game observes is the same.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -68,7 +72,10 @@ class PhysicsSystem : public EngineSystem {
     const GameObject* object;
     std::size_t shape;
     Rect bounds;
+    std::uint32_t reports;  // layers this one's layer reports to
+    int layer;
     bool trigger;
+    bool handled;  // its object has a behaviour that handles contacts
   };
   struct Pair {
     Key key;
