@@ -4,6 +4,9 @@
 
 namespace content {
 
-void CollisionLayers::configure() { platform::Physics2D::ignore_layer_collision(Fish, Fish); }
+void CollisionLayers::configure() {
+  platform::Physics2D::ignore_layer_collision(Fish, Fish);
+  platform::Physics2D::ignore_layer_collision(Pickup, Pickup);
+}
 
 }  // namespace content

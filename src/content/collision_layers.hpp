@@ -7,6 +7,8 @@ struct CollisionLayers {
   static constexpr int Fish = 8;
   // Fish that eat fish (the piranhas, the two-tongs fish): they meet every other fish.
   static constexpr int FishHunter = 9;
+  // Coins, pellets and shells: none of them cares about another.
+  static constexpr int Pickup = 10;
 
   // Sets the layer matrix; called once when the scenes are registered.
   static void configure();

@@ -187,6 +187,7 @@ void PhysicsSystem::erase_contact(std::map<Key, Contact>::iterator it, std::vect
   if (Collider2D* c = it->second.second.get()) --c->contact_count_;
   if (ended) ended->push_back(std::move(it->second));
   contacts_.erase(it);
+  ++ended_;
 }
 
 bool PhysicsSystem::in_contact(const Collider2D& a, const Collider2D& b) const {
@@ -220,8 +221,14 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
 }
 
 void PhysicsSystem::deliver_current(const Event& e) {
+  auto it = contacts_.find(e.key);
+  std::uint64_t seen = ended_;
   for (int side = 0; side < 2; ++side) {
-    auto it = contacts_.find(e.key);
+    // Only an ending moves or frees a contact; the lookup is redone only after one.
+    if (ended_ != seen) {
+      it = contacts_.find(e.key);
+      seen = ended_;
+    }
     if (it == contacts_.end()) return;  // ended by an earlier handler; its exits went out then
     Contact& c = it->second;
     Collider2D* self = (side == 0 ? c.first : c.second).get();
@@ -243,13 +250,17 @@ void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const
   // appended, and a handler may free or deactivate either side.
   Ref<GameObject> to_ref(to);
   Ref<Collider2D> other_ref(other);
+  std::uint64_t seen = ended_;
   for (std::size_t i = 0;; ++i) {
     GameObject* go = to_ref.get();
     Collider2D* o = other_ref.get();
     if (!go || !o || !go->active_in_hierarchy() || i >= go->contact_handlers().size()) return;
     Behaviour* b = go->contact_handlers()[i];
     if (!b->created()) continue;
-    if (phase != Phase::Exit && contacts_.count(key) == 0) return;
+    if (phase != Phase::Exit && ended_ != seen) {
+      if (contacts_.count(key) == 0) return;  // a handler ended it: no more calls for it
+      seen = ended_;
+    }
     switch (phase) {
       case Phase::Enter: b->on_trigger_enter(*o); break;
       case Phase::Stay: b->on_trigger_stay(*o); break;

@@ -99,6 +99,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Rigidbody2D*> bodies_;
   bool dirty_ = false;
   std::map<Key, Contact> contacts_;
+  std::uint64_t ended_ = 0;  // contacts erased so far: a delivery notices a handler ending one
 
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;
