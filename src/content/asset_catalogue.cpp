@@ -1,5 +1,6 @@
 #include "content/asset_catalogue.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "content/alien_templates.hpp"
@@ -13,6 +14,7 @@
 #include "content/long_bone_templates.hpp"
 #include "content/projectile_templates.hpp"
 #include "content/prompt_catalogue.hpp"
+#include "content/round_art.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/sound_recipes.hpp"
 #include "content/xni_templates.hpp"
@@ -76,15 +78,59 @@ platform::SpritePtr caption(std::string name, std::string text) {
   return make_sprite(std::move(name), {4, 1}, {plate, words});
 }
 
-// Fish tints: the little fish run round the colour wheel, the piranhas through warmer shades;
-// the rainbow ones cycle their hue in play and start untinted.
+// Fish colours. The little fish's colours turn its green round the colour wheel in even steps,
+// every other one a shade darker;
+// the piranhas, grey-blue with a red belly, are washed in a tint of their own and turned with it,
+// so every colour of a list is told apart from the others and from an uncoloured fish. The
+// rainbow colours start untinted and cycle their hue in play.
+platform::Color hsv_tint(float hue, float saturation) {
+  const float h = (hue - std::floor(hue)) * 6.f, f = h - std::floor(h);
+  const float p = 1 - saturation, q = 1 - saturation * f, t = 1 - saturation * (1 - f);
+  switch (static_cast<int>(h) % 6) {
+    case 0: return {1, t, p, 1};
+    case 1: return {q, 1, p, 1};
+    case 2: return {p, 1, t, 1};
+    case 3: return {p, q, 1, 1};
+    case 4: return {t, p, 1, 1};
+    default: return {1, p, q, 1};
+  }
+}
+
 std::vector<MaterialPtr> fish_materials() {
   std::vector<MaterialPtr> out;
   for (int i = 0; i < 33; ++i) {
     auto m = std::make_shared<Material>();
     m->name = Global::GetColorMatericalNameByType(static_cast<ZJFishColorType>(i));
-    const bool rainbow = i == 14 || i == 29 || i == 30;
-    m->hue_shift = rainbow ? 0 : float(i % 17) / 17.f;
+    if (i <= 13) {
+      // Neighbours on the wheel differ in brightness too.
+      m->hue_shift = static_cast<float>(i + 1) / 15.f;
+      if (i % 2 == 0) m->tint = Color{0.78f, 0.78f, 0.78f, 1};
+    } else if (i >= 17 && i <= 28) {
+      const float hue = static_cast<float>(i - 17) / 12.f;
+      m->tint = hsv_tint(hue, 0.55f);
+      m->hue_shift = hue;
+    } else {
+      switch (static_cast<ZJFishColorType>(i)) {
+        case ZJFishColorType::ZJColorGravvvvo:  // a dark red hunter
+          m->hue_shift = 0.72f;
+          m->tint = Color::rgb(230, 150, 150);
+          break;
+        case ZJFishColorType::ZJColorHollllin:  // gold
+          m->hue_shift = 0.88f;
+          m->tint = Color::rgb(255, 235, 150);
+          break;
+        case ZJFishColorType::XiaoSRYColorPellarCaihong: m->tint = Color::rgb(255, 230, 180); break;
+        case ZJFishColorType::XiaoSRYColorMorvant:  // deep violet
+          m->hue_shift = 0.6f;
+          m->tint = Color::rgb(190, 140, 255);
+          break;
+        case ZJFishColorType::BigSRYColorTessaalyy:  // orange and black
+          m->hue_shift = 0.08f;
+          m->tint = Color::rgb(255, 190, 110);
+          break;
+        default: break;  // the rainbows
+      }
+    }
     out.push_back(std::move(m));
   }
   return out;
@@ -115,7 +161,10 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   FillEffectTemplates(*am);
   FillPetTemplates(*am);
   FillPetMenuTemplates(*am);
+  FillRoundArt(*am);
   FillXNiTemplates(*am);
+  am->mgClipCount = SoundRecipes::kMelodyCount;
+  am->mgClipMaker = &SoundRecipes::melody;
   am->fishColorMaterials = fish_materials();
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});

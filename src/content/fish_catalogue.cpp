@@ -1,5 +1,8 @@
 #include "content/fish_catalogue.hpp"
 
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
 #include <array>
 #include <string>
 
@@ -137,7 +140,12 @@ void SetSprite(platform::GameObject& go, bool dead) {
   if (sr && fish) sr->sprite = FishSprite(fish->type, dead);
 }
 
+// The state's tint over the colour an aquarium fish was bought with.
 void SetTint(platform::GameObject& go, Color c) {
+  if (auto* fish = go.get_component<ZJFish>()) {
+    const Color m = fish->xniMaterialTint;
+    c = {c.r * m.r, c.g * m.g, c.b * m.b, c.a};
+  }
   if (auto* sr = go.get_component<platform::SpriteRenderer>()) sr->set_color(c.with_alpha(sr->alpha()));
 }
 
@@ -200,9 +208,7 @@ platform::GameTemplate MakeTemplate(ZJFishType type) {
     mouth.is_trigger = true;
     mouth.offset = {-l.size.x * 0.3f, 0};
     root.add_component<platform::Animator>(FishAnimatorController());
-    platform::GameObject& canvas = root.engine().create_object("Canvas", &root);
-    canvas.transform().set_local_position({0, l.size.y * 0.6f, 0});
-    root.engine().create_object("Name", &canvas);
+    AddFishNameCanvas(root, l.size.y * 0.6f);
     auto& fish = root.add_component<ZJFish>();
     fish.type = type;
   };
@@ -233,6 +239,20 @@ const platform::GameTemplate& FishTemplate(ZJFishType type) {
   auto& t = templates[std::size_t(type)];
   if (!t) t = MakeTemplate(type);
   return t;
+}
+
+void AddFishNameCanvas(platform::GameObject& root, float height) {
+  platform::GameObject& canvas = root.engine().create_object("Canvas", &root);
+  canvas.transform().set_local_position({0, height, 0});
+  platform::GameObject& name = root.engine().create_object("Name", &canvas);
+  // Drawn in the tank's world space: sizes are world units.
+  name.add_component<platform::RectTransform>().set_size_delta({2.4f, 0.28f});
+  auto& text = name.add_component<platform::Text>();
+  text.font_size = 0.2f;
+  text.bold = true;
+  text.sorting_layer = "Game";
+  text.set_color(Color::rgb(255, 250, 225));
+  name.set_active(false);
 }
 
 void FillFishCatalogue(AssetManager& am) {

@@ -8,6 +8,9 @@
 #include "platform/graphics/sprite.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
+namespace platform {
+class GameObject;
+}
 class AssetManager;
 
 namespace content {
@@ -20,5 +23,8 @@ const platform::GameTemplate& FishTemplate(ZJFishType type);
 platform::SpritePtr FishSprite(ZJFishType type, bool dead);
 std::shared_ptr<const platform::AnimatorController> FishAnimatorController();
 const platform::GameTemplate& HungerIconTemplate();
+// The child "Canvas" at `height` above the fish with its hidden name label "Name", which an
+// aquarium fish fills and shows.
+void AddFishNameCanvas(platform::GameObject& root, float height);
 
 }  // namespace content

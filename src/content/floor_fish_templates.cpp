@@ -1,5 +1,7 @@
 #include "content/floor_fish_templates.hpp"
 
+#include "content/fish_catalogue.hpp"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -225,6 +227,7 @@ platform::GameTemplate MakeFourLeggedTemplate() {
             root.add_component<platform::Animator>(FourLeggedFishAnimatorController());
             platform::GameObject& push = root.engine().create_object("PushZhuanShiPosition", &root);
             push.transform().set_local_position({0, kFourLeggedSize.y * 0.4f, 0});
+            AddFishNameCanvas(root, kFourLeggedSize.y * 0.65f);
             auto& fish = root.add_component<FourLeggedFish>();
             fish.normalSprite = sr.sprite;
           }};
@@ -248,6 +251,7 @@ platform::GameTemplate MakeTwoTongsTemplate() {
             detect.is_trigger = true;
             detect.offset = {0, 0.4f + 1.5f};
             root.add_component<platform::Animator>(TwoTongsFishAnimatorController());
+            AddFishNameCanvas(root, 0.5f);
             root.add_component<TwoTongsFish>();
           }};
 }

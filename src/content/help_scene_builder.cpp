@@ -123,7 +123,9 @@ GameObject& page(Engine& e, const char* name, GameObject& canvas, platform::Spri
 
 GameObject& detail(Engine& e, const char* name, GameObject& canvas, const std::string& text) {
   GameObject& go = ui(e, name, canvas, {0.5f, 0}, {0.5f, 0}, {0, 78}, {900, 90});
-  label(go, text, 30, kCream, false);
+  platform::Text& t = label(go, text, 30, kCream, false);
+  t.fit = platform::TextFit::Shrink;  // two lines at most under the picture
+  t.min_font_size = 22;
   go.set_active(false);
   return go;
 }

@@ -7,13 +7,20 @@
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/no_network_panel_builder.hpp"
+#include "content/service_wrappers.hpp"
+#include "content/store_panel_builder.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/xni_scene_parts.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
+#include "modes/adventure/boss_level.hpp"
+#include "modes/adventure/big_level_def.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
+#include "modes/challenge/tzhan_md_level.hpp"
+#include "modes/timemode/sjian_level.hpp"
 #include "modes/adventure/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -80,19 +87,6 @@ GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor,
     GameObject& t = stretch(e, "Caption", go);
     label(t, caption, 22);
   }
-  return go;
-}
-
-// A hidden overlay: the full-screen backdrop tagged "Button" swallows every press, so nothing
-// behind the overlay reaches the tank.
-GameObject& overlay(Engine& e, const char* name, GameObject& parent, const char* content) {
-  GameObject& go = stretch(e, name, parent);
-  GameObject& backdrop = stretch(e, "Backdrop", go);
-  backdrop.set_tag("Button");
-  image(backdrop, Color{0, 0, 0, 0.55f});
-  GameObject& box = ui(e, content, go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360});
-  image(box, Color::rgb(40, 90, 150));
-  go.set_active(false);
   return go;
 }
 
@@ -279,12 +273,19 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
 }
 
 void build_level(Engine& e, const LevelScene& scene) {
+  add_service_wrappers(e);
   add_tank(e);
+  // The pearl oyster's spot on the sand, under the background it belongs to.
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject& bg = e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
     const int n = static_cast<int>(scene.level) + 1;
-    if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n); row && scene.level != LevelType::LVBoss) {
+    if (scene.level == LevelType::LVBoss) {
+      manager.add_component<BossLevel>();
+    } else if (const RiskLevelDef* row = RiskLevelDef::ForLevel(n)) {
       manager.add_component<RiskLV>(*row);
     } else {
       manager.add_component<JLRiskGame>().sceneLevelType = scene.level;
@@ -294,8 +295,13 @@ void build_level(Engine& e, const LevelScene& scene) {
     manager.add_component<BKeManager>();
     manager.add_component<XNiGameLevel>();
     XNiSceneParts::AddOrnamentPlaces(e);
+  } else if (const BigLevelDef* row = BigLevelDef::For(scene.mode, static_cast<int>(scene.level) - 20)) {
+    if (scene.mode == GameMode::Timekeeping) {
+      manager.add_component<SJianLevel>(*row);
+    } else {
+      manager.add_component<TZhanMDLevel>(*row);
+    }
   } else {
-    // The time and challenge controllers come with their modes.
     manager.add_component<GameManager>().gameMode = scene.mode;
   }
 
@@ -333,10 +339,30 @@ void build_level(Engine& e, const LevelScene& scene) {
   LevelPanels::build_pause_panel(e, sub);
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
-  DialogPanelBuilder::build(e, sub);
-  overlay(e, "NoNetworkTipPanel", sub, "Bg");
-  overlay(e, "StorePanel", sub, "Content");
-  if (scene.level == LevelType::LVBoss) overlay(e, "EndBossLevelTip", sub, "Bg");
+  DialogPanelBuilder::Options dialog;
+  dialog.withForResult = scene.mode == GameMode::Timekeeping;  // the time-up dialog's result button
+  DialogPanelBuilder::build(e, sub, dialog);
+  if (scene.mode == GameMode::Timekeeping) {
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {220, 52});
+    image(timeUi, Color::rgb(10, 30, 55, 220)).raycast_target = false;
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, Color::rgb(255, 235, 120)).bold = true;
+    timeUi.set_active(false);
+  }
+  if (scene.mode == GameMode::TZhan) {
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
+    image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
+    challengeUi.set_active(false);
+  }
+  NoNetworkPanelBuilder::build(e, sub);
+  StorePanelBuilder::build(e, sub);
+  if (scene.level == LevelType::LVBoss) {
+    // A tip beside the shop bar, not an overlay: the whole egg under it must stay pressable.
+    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 1}, {kShopBarWidth + 8, -kTopBarHeight - 100}, {330, 56});
+    image(tip, Color::rgb(255, 244, 214)).raycast_target = false;
+    label(stretch(e, "Text", tip), "Tap the whole egg to finish!", 24, Color::rgb(60, 35, 10)).bold = true;
+    tip.set_active(false);
+  }
 
   platform::Canvas::refresh_all(e);
 }

@@ -6,12 +6,12 @@
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/store_panel_builder.hpp"
 #include "frontend/account_info_item.hpp"
 #include "frontend/account_list.hpp"
 #include "frontend/add_account.hpp"
 #include "frontend/main_menu_scene.hpp"
 #include "frontend/profile_strings.hpp"
-#include "frontend/store_stand_in.hpp"
 #include "frontend/warning_should_enter_use_name_dialog.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/graphics/camera.hpp"
@@ -272,12 +272,15 @@ void MainMenuSceneBuilder::build(Engine& e) {
 
   GameObject& dialogs = stretch(e, "DialogCanvas", canvasObject);
   DialogPanelBuilder::build(e, dialogs);
-  GameObject& store = stretch(e, "StorePanel", dialogs);
-  store.add_component<StoreStandIn>();
-  store.set_active(false);
+  StorePanelBuilder::build(e, dialogs);
   add_profile_dialogs(e, dialogs);
 
-  canvasObject.add_component<MainMenuScene>();
+  auto& menu = canvasObject.add_component<MainMenuScene>();
+  // One shell of the shower after a rewarded video; it grows to 0.4 of this size.
+  menu.rewardBkeTemplate = {"RewardBke", [](GameObject& root) {
+                              rect(root).set_size_delta({120, 120});
+                              picture(root, shell_icon());
+                            }};
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art_shapes.hpp"
+#include "content/service_wrappers.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/ui/button.hpp"
@@ -123,6 +124,7 @@ void add_sea(Engine& e, const std::string& spriteName) {
 }
 
 GameObject& open_menu_scene(Engine& e, const std::string& seaSpriteName) {
+  add_service_wrappers(e);
   GameObject& cam = e.create_object("Main Camera");
   cam.set_tag("MainCamera");
   cam.add_component<platform::Camera>();

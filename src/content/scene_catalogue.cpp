@@ -1,12 +1,17 @@
 #include "content/scene_catalogue.hpp"
 
 #include "content/asset_catalogue.hpp"
+#include "content/bke_drop_round_scene_builder.hpp"
+#include "content/bonus_result_scene_builder.hpp"
 #include "content/collision_layers.hpp"
+#include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
+#include "content/level_picker_scene_builder.hpp"
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
+#include "content/xni_shop_scene_builder.hpp"
 #include "platform/core/scene_manager.hpp"
 
 namespace content {
@@ -18,6 +23,12 @@ void register_scenes() {
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
   platform::SceneManager::register_builder("StroiesScene", StoriesSceneBuilder::build);
   platform::SceneManager::register_builder("AnimalFuHuaAndXuanZeScene", FuHuaSceneBuilder::build);
+  platform::SceneManager::register_builder("BKeDropRoundScene", BKeDropRoundSceneBuilder::build);
+  platform::SceneManager::register_builder("BonusResultScene", BonusResultSceneBuilder::build);
+  platform::SceneManager::register_builder("EndingCurtainCallScene", EndingSceneBuilder::build);
+  platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
+  platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
+  platform::SceneManager::register_builder("XNiFishEmporiumScene", XNiShopSceneBuilder::build);
   register_level_scenes();
 }
 

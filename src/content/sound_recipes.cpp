@@ -1,6 +1,8 @@
 #include "content/sound_recipes.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,44 @@ platform::AudioClipPtr SoundRecipes::music(MusicType type) {
     auto samples = AudioSynth::melody(t.notes, t.bpm, t.wave, {0.02f, 0.1f, 0.6f, 0.1f}, 0.3f);
     clip = AudioSynth::clip(std::string(MusicTypeName(type)), std::move(samples), true);
   }
+  return clip;
+}
+
+}  // namespace content
+
+namespace content {
+
+// A fish's tune: a walk over a pentatonic scale drawn from the tune's own number (never from
+// the game's random source), ending on its key note, about five seconds long.
+platform::AudioClipPtr SoundRecipes::melody(int index) {
+  if (index < 0 || index >= kMelodyCount) return nullptr;
+  static std::array<platform::AudioClipPtr, kMelodyCount> made;
+  auto& clip = made[std::size_t(index)];
+  if (clip) return clip;
+  static const char* const keys[] = {"C", "D", "E", "F", "G", "A"};
+  static const int steps[] = {0, 2, 4, 7, 9, 12, 14, 16};
+  static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  const int key = (index * 7) % 6;
+  const int keyRoot = std::string("C D EF G A B").find(keys[key][0]);
+  std::uint32_t state = 2654435761u * static_cast<std::uint32_t>(index + 1);
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 16;
+  };
+  std::vector<AudioSynth::Note> notes;
+  int at = static_cast<int>(next() % 5);
+  float beats = 0;
+  while (beats < 11) {
+    at = std::clamp(at + static_cast<int>(next() % 5) - 2, 0, 7);
+    const int semitone = keyRoot + steps[at];
+    const float len = next() % 4 == 0 ? 1.f : 0.5f;
+    notes.push_back({std::string(names[semitone % 12]) + std::to_string(5 + semitone / 12), len});
+    beats += len;
+  }
+  notes.push_back({std::string(names[keyRoot % 12]) + "5", 1});
+  const Wave waves[] = {Wave::Sine, Wave::Triangle, Wave::Square};
+  auto samples = AudioSynth::melody(notes, 140, waves[index % 3], {0.01f, 0.08f, 0.5f, 0.12f}, 0.3f);
+  clip = AudioSynth::clip("FishMelody" + std::to_string(index + 1), std::move(samples));
   return clip;
 }
 

@@ -11,6 +11,9 @@ class SoundRecipes {
   static platform::AudioClipPtr sound(SoundType type);
   // Made to loop without a click.
   static platform::AudioClipPtr music(MusicType type);
+  // The tunes of the musical aquarium fish: kMelodyCount short melodies, each its own.
+  static constexpr int kMelodyCount = 29;
+  static platform::AudioClipPtr melody(int index);
 };
 
 }  // namespace content

@@ -98,7 +98,7 @@ void add_story(Engine& e, GameObject& sub, int n) {
   picture(story, face("StoryPage", {980, 470}, kCream, Color::rgb(240, 220, 175), Color::rgb(120, 70, 30)));
   picture(ui(e, "Picture", story, {0, 0.5f}, {0, 0.5f}, {30, 0}, kPictureSize), story_picture(n));
   const Story& st = kStories[n - 1];
-  label(ui(e, "Title", story, {1, 1}, {1, 1}, {-30, -40}, {480, 60}), st.title, 40, kInk);
+  label(ui(e, "Title", story, {1, 1}, {1, 1}, {-30, -40}, {480, 60}), st.title, 40, kInk).fit = platform::TextFit::Shrink;
   label(ui(e, "Text", story, {1, 0.5f}, {1, 0.5f}, {-30, -20}, {480, 200}), st.text, 26, kInk, false);
   story.set_active(false);
 }

@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "content/art_shapes.hpp"
+#include "content/fish_catalogue.hpp"
+#include "content/xni_fish_art.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
 #include "virtual_aquarium/alien_csm.hpp"
+#include "virtual_aquarium/last_pisa_tip.hpp"
 #include "virtual_aquarium/ppqi.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 
 namespace content {
 namespace {
@@ -158,6 +163,65 @@ platform::GameTemplate AlienCSMTemplate() {
           }};
 }
 
+// ---------------------------------------------------------------- special fish
+
+std::shared_ptr<const AnimatorController> TYouController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<AnimatorController>("XNiTYouFish");
+    c->add_bool("isSwiming", true).add_bool("isZSheng");
+    c->add_state("Swim", AnimationClip("TYouSwim", 1, true));
+    // The turn clip leaves the mirroring to the fish at its end.
+    c->add_state("Turn", AnimationClip("TYouTurn", 0.3f).add_end_event("ZhuangShengAnimationDidFinish"));
+    c->add_transition("Swim", When("Turn", AnimatorCondition::when("isZSheng")));
+    AnimatorTransition back = When("Swim", AnimatorCondition::when_not("isZSheng"));
+    back.conditions.push_back(AnimatorCondition::when("isSwiming"));
+    c->add_transition("Turn", back);
+    return c;
+  }();
+  return controller;
+}
+
+platform::GameTemplate TYouTemplate(XNiFishType type) {
+  return {"XNiTYouFish", [type](GameObject& root) {
+            root.set_tag("XNiTYouFish");
+            const platform::SpritePtr pic = XNiFishArt::TYouSprite(type);
+            auto& sr = root.add_component<platform::SpriteRenderer>();
+            sr.sprite = pic;
+            sr.sorting_layer = "Game";
+            sr.sorting_order = 50;
+            // The mouth, at the front (left) of the fish; mirrored with it.
+            auto& mouth = root.add_component<platform::CircleCollider2D>(pic->size.y * 0.3f);
+            mouth.is_trigger = true;
+            mouth.offset = {-pic->size.x * 0.3f, 0};
+            root.add_component<platform::Animator>(TYouController());
+            AddFishNameCanvas(root, pic->size.y * 0.62f);
+            root.add_component<XNiTYouFish>().type = type;
+          }};
+}
+
+platform::GameTemplate LastPisaTipTemplate() {
+  return {"LastPisaTip", [](GameObject& root) {
+            auto& sr = root.add_component<platform::SpriteRenderer>();
+            sr.sprite = XNiFishArt::LastPisaTipSprite();
+            sr.sorting_layer = "Foreground";
+            auto c = std::make_shared<AnimatorController>("LastPisaTip");
+            AnimationClip clip("LastPisaTip", 1.6f);
+            // It pops up, rises a little and is gone.
+            for (int i = 0; i <= 16; ++i) {
+              const float t = static_cast<float>(i) / 16.f, s = t < 0.2f ? t / 0.2f : 1;
+              clip.add_key(1.6f * t, [s](GameObject& go) {
+                go.transform().set_local_scale({s, s, 1});
+                platform::Vec3 p = go.transform().position();
+                go.transform().set_position({p.x, p.y + 0.02f, p.z});
+              });
+            }
+            clip.add_end_event("AnimationdDidFinised");
+            c->add_state("Show", clip);
+            root.add_component<platform::Animator>(c);
+            root.add_component<LastPisaTip>();
+          }};
+}
+
 }  // namespace
 
 platform::SpritePtr PPQiSprite() {
@@ -174,6 +238,13 @@ void FillXNiTemplates(AssetManager& am) {
   if (am.xniTemplates.size() < 9) am.xniTemplates.resize(9);
   am.xniTemplates[0] = PPQiTemplate();
   am.xniTemplates[1] = AlienCSMTemplate();
+  // The special fish in the catalogue's order: bone sword, bone round, the three balls and the
+  // two alien-blue fish.
+  const XNiFishType order[] = {XNiFishType::GuTouJianFish, XNiFishType::GuTouYuanFish,    XNiFishType::WiffleBallYu,
+                               XNiFishType::SoccerBallYu,  XNiFishType::BeachBallYu,      XNiFishType::XiaoBlueAlienFish,
+                               XNiFishType::DaBlueAlienFish};
+  for (int i = 0; i < 7; ++i) am.xniTemplates[static_cast<std::size_t>(i + 2)] = TYouTemplate(order[i]);
+  am.lastPisaTipTemplate = LastPisaTipTemplate();
 }
 
 }  // namespace content

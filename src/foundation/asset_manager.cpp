@@ -34,3 +34,11 @@ const Material* AssetManager::FindMaterial(std::string_view name) const {
     if (*m && (*m)->name == name) return m->get();
   return nullptr;
 }
+
+platform::AudioClipPtr AssetManager::MGClip(int index) const {
+  if (index < 0 || index >= MGClipCount()) return nullptr;
+  if (MGClips.size() < static_cast<std::size_t>(MGClipCount())) MGClips.resize(static_cast<std::size_t>(MGClipCount()));
+  auto& clip = MGClips[static_cast<std::size_t>(index)];
+  if (!clip && mgClipMaker) clip = mgClipMaker(index);
+  return clip;
+}

@@ -84,7 +84,11 @@ class AssetManager {
   platform::SpritePtr newgameTitleSprite;
   platform::SpritePtr newgameDetailSprite;
   std::vector<MaterialPtr> fishColorMaterials;              // 33, zjColorMat01 first
-  std::vector<platform::AudioClipPtr> MGClips;
+  // The melody clips of the musical fish, made on first use (they take long to make): MGClip
+  // fills the list.
+  mutable std::vector<platform::AudioClipPtr> MGClips;
+  int mgClipCount = 0;
+  std::function<platform::AudioClipPtr(int)> mgClipMaker;
   std::vector<platform::GameTemplate> xniTemplates;         // 9
   std::vector<platform::GameTemplate> xniMenuTemplates;     // 18
 
@@ -106,4 +110,7 @@ class AssetManager {
     return &item;
   }
   const Material* FindMaterial(std::string_view name) const;
+  int MGClipCount() const { return mgClipMaker ? mgClipCount : static_cast<int>(MGClips.size()); }
+  // None for an index outside the list.
+  platform::AudioClipPtr MGClip(int index) const;
 };

@@ -66,8 +66,8 @@ int DataManager::GetStartupTimes() { return store().get_int("startuptimes", 0); 
 
 void DataManager::SetBKeValue(int value) { store().set_int(ProfileKey(Global::kBeKeKey), value); }
 void DataManager::ChangeBeKeValueBy(int amount) {
-  // No bound either way: callers check that a payment is covered.
-  SetBKeValue(static_cast<int>(static_cast<long long>(GetBKeValue()) + amount));
+  // No bound either way but the ends of int: callers check that a payment is covered.
+  SetBKeValue(Global::SaturatingAdd(GetBKeValue(), amount));
 }
 int DataManager::GetBKeValue() { return store().get_int(ProfileKey(Global::kBeKeKey), Global::DefaultBKe); }
 
@@ -97,6 +97,8 @@ void DataManager::SetBossLevelPassNumberOfTimes(int n) { store().set_int(Profile
 int DataManager::GetBossLevelPassNumberOfTimes() { return store().get_int(ProfileKey("BossLevelPassTimesKey"), 0); }
 void DataManager::SetBestSocreOfSurvivingAnimal(int n) { store().set_int(ProfileKey("BestSocreOfSurvivingAnimal"), n); }
 int DataManager::GetBestSocreOfSurvivingAnimal() { return store().get_int(ProfileKey("BestSocreOfSurvivingAnimal"), 0); }
+void DataManager::SetBossLevelAwardPaidTimes(int n) { store().set_int(ProfileKey("BossLevelAwardPaidTimes"), n); }
+int DataManager::GetBossLevelAwardPaidTimes() { return store().get_int(ProfileKey("BossLevelAwardPaidTimes"), 0); }
 
 namespace {
 std::string menu_prompt_suffix(MenuPromptType type) {

@@ -66,6 +66,9 @@ class DataManager {
   static int GetBossLevelPassNumberOfTimes();
   static void SetBestSocreOfSurvivingAnimal(int n);
   static int GetBestSocreOfSurvivingAnimal();
+  // The boss win whose award the result scene has paid, so that showing it again pays nothing.
+  static void SetBossLevelAwardPaidTimes(int n);
+  static int GetBossLevelAwardPaidTimes();
 
   static void SetMenuPromptDisplayedConfig(MenuPromptType type);
   static bool ObtainMenuPromptHasDisplayedConfig(MenuPromptType type);

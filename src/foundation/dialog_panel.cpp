@@ -149,7 +149,7 @@ void DialogPanel::OnBtnOKClick() {
   AudioManager::PlaySound(SoundType::BtnClickAfter, 1);
   forget_handlers();
   hide();
-  platform::Time::set_time_scale(1);
+  if (isAfterOkBtnClickSetTimeScaleToNormal) platform::Time::set_time_scale(1);
 }
 
 void DialogPanel::OnBtnForResultClick() {

@@ -29,6 +29,8 @@ class DialogPanel : public platform::Behaviour {
   platform::Ref<platform::Text> detailText;
   bool isDisplayByImage = false;
   bool isAfterNoBtnClickSetTimeScaleToNormal = true;
+  // Cleared by an owner that keeps the clock stopped under the dialog (the store over a level).
+  bool isAfterOkBtnClickSetTimeScaleToNormal = true;
   platform::Ref<platform::Button> btnYes;
   platform::Ref<platform::Button> btnNo;
   platform::Ref<platform::Button> btnOK;

@@ -1,5 +1,6 @@
 #include "foundation/global.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -95,6 +96,22 @@ std::string Global::GetRandomString() {
 std::string Global::GetShortRandomString() {
   std::string out;
   for (int i = 0; i < 5; ++i) out += GLYPHS[platform::Random::range(0, int(GLYPHS.size()))];
+  return out;
+}
+
+std::string Global::GetShortRandomStringNotIn(const std::vector<std::string>& taken) {
+  auto is_taken = [&](const std::string& s) { return std::find(taken.begin(), taken.end(), s) != taken.end(); };
+  std::string out = GetShortRandomString();
+  for (int tries = 0; tries < 16 && is_taken(out); ++tries) out = GetShortRandomString();
+  // Counting up in the alphabet's order from the last draw ends: fewer strings are taken than exist.
+  while (is_taken(out)) {
+    for (std::size_t i = out.size(); i-- > 0;) {
+      const std::size_t at = GLYPHS.find(out[i]);
+      const std::size_t next = at == std::string::npos ? 0 : (at + 1) % GLYPHS.size();
+      out[i] = GLYPHS[next];
+      if (next != 0) break;
+    }
+  }
   return out;
 }
 

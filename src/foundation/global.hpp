@@ -1,7 +1,9 @@
 #pragma once
 // State and constants every scene shares, and a few small helpers.
+#include <climits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/game_types.hpp"
 #include "platform/core/math.hpp"
@@ -42,7 +44,15 @@ class Global {
   // kept as a character of their own, so nothing is lost.
   static std::string Reverse(std::string_view text);
   static std::string GetRandomString();
+  // a + b held at the ends of int instead of overflowing: money, shells and counters.
+  static constexpr int SaturatingAdd(int a, long long b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+  }
   static std::string GetShortRandomString();
+  // Five random characters that are none of taken: redrawn while they are, then stepped through
+  // the alphabet, so the answer is new whatever the random source's seed.
+  static std::string GetShortRandomStringNotIn(const std::vector<std::string>& taken);
   static platform::GameObject* FindInActiveObjectByName(std::string_view name);
   static int GetHasFuHuaAnimalCount();
   static void AddAnimalToHasFuHuaAnimalList(AnimailType type);

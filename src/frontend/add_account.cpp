@@ -43,8 +43,9 @@ void AddAccount::OnBtnOKClick() {
     if (warningDialog) warningDialog->Display();
     return;
   }
-  const std::string profile = ProfileStrings::Make(name);
-  DataManager::KeepAccounts(ProfileStrings::Append(DataManager::ObtainAccounts(), profile));
+  const std::string accounts = DataManager::ObtainAccounts();
+  const std::string profile = ProfileStrings::Make(name, accounts);
+  DataManager::KeepAccounts(ProfileStrings::Append(accounts, profile));
   if (txtAccount) txtAccount->end_edit();
   game_object().set_active(false);
   DataManager::KeepCurrentAccount(profile);

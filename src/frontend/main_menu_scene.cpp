@@ -1,5 +1,7 @@
 #include "frontend/main_menu_scene.hpp"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "foundation/asset_manager.hpp"
@@ -8,10 +10,10 @@
 #include "foundation/dialog_panel.hpp"
 #include "foundation/global.hpp"
 #include "frontend/account_list.hpp"
-#include "frontend/ad_banner_stand_in.hpp"
 #include "frontend/add_account.hpp"
 #include "frontend/profile_strings.hpp"
-#include "frontend/store_stand_in.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
+#include "frontend/store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/ui/canvas.hpp"
@@ -19,6 +21,8 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/animation/tweens.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/ui/text.hpp"
@@ -81,17 +85,23 @@ void MainMenuScene::on_start() {
     if (watchVideoToFreeGetBkeBtn)
       watchVideoToFreeGetBkeBtn->on_click.add_listener([this] { OnWatchVideoToFreeGetBKeBtnClick(); });
   }
-  rewardedVideo_.Load(platform::Ref<platform::Object>(this));
-  // The check only ever shows the button; the press hides it.
-  repeat(1, 1, [this] {
-    if (rewardedVideo_.IsLoaded() && watchVideoToFreeGetBkeBtn) watchVideoToFreeGetBkeBtn->game_object().set_active(true);
-  });
+  CheckIfRewardedAdCanShowTimer();
   CreateBottomBubbles();
   AdjustLayout();
-  AdBannerStandIn::LoadBannerAtBottom();
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(platform::BannerEdge::Bottom);
 }
 
-void MainMenuScene::on_destroyed() { AdBannerStandIn::HideBanner(); }
+void MainMenuScene::on_destroyed() { GAdMobManager::HideBannerIfAny(); }
+
+// Once a second: the button is shown while a video is ready. The check never hides it; the
+// press does. With ads removed no video is shown any more, so none is offered.
+void MainMenuScene::CheckIfRewardedAdCanShowTimer() {
+  repeat(1, 1, [this] {
+    GAdMobManager* ads = GAdMobManager::Get();
+    if (ads && ads->IsRewarderADLoaded() && !DataManager::IsRemovedAD() && watchVideoToFreeGetBkeBtn)
+      watchVideoToFreeGetBkeBtn->game_object().set_active(true);
+  });
+}
 
 platform::Button* MainMenuScene::bind(const char* path, void (MainMenuScene::*handler)()) {
   auto* button = component_at<platform::Button>(game_object(), path);
@@ -127,9 +137,13 @@ void MainMenuScene::Display() {
 
   bind("BeKeValueBg/Button", &MainMenuScene::OnGMBkeBtnClick);
   bkeValue = component_at<platform::Text>(root, "BeKeValueBg/Text");
+  bkeValueText = bkeValue;
+  targetBKeTransform = root.find("BeKeValueBg/bkeIcon");
+  blackBgForRewardBke = root.find("BlackBgPanel");
+  bkeParent = root.find("BkeParentForRewardAds");
   RefreshProfileLabels();
 
-  if (GameObject* go = root.find("DialogCanvas/StorePanel")) theStore = go->get_component<StoreStandIn>();
+  if (GameObject* go = root.find("DialogCanvas/StorePanel")) theStore = go->get_component<Store>();
   if (theStore) theStore->bkeValueChangeAction = [this] { RefreshBKeValue(); };
 
   btnMusicOn = bind("MusicSoundBtns/BtnMusicOn", &MainMenuScene::OnBtnMusicOnClick);
@@ -293,15 +307,114 @@ void MainMenuScene::OnWatchVideoToFreeGetBKeBtnClick() {
   delay(0.35f, [this] {
     if (watchVideoToFreeGetBkeBtn) watchVideoToFreeGetBkeBtn->game_object().set_active(false);
   });
-  // Paid only when the reward came before the close. The shell shower is still to come; the
-  // counter shows the new total at once.
-  rewardedVideo_.Show([this] { isRewardSucceed = true; },
-                      [this] {
-                        if (!isRewardSucceed) return;
-                        isRewardSucceed = false;
-                        DataManager::ChangeBeKeValueBy(Global::ADRewardBKeCount);
-                        RefreshBKeValue();
-                      });
+  GAdMobManager* ads = GAdMobManager::Get();
+  if (!ads) return;
+  ads->DisplayRewarderAD();
+  // Paid only when the reward came before the close.
+  platform::Ref<MainMenuScene> self(this);
+  ads->rewardedEarnDidSucceedAction = [self] {
+    if (self) self->isRewardSucceed = true;
+  };
+  ads->rewardedADDidClosedAction = [self] {
+    if (!self || !self->isRewardSucceed) return;
+    // The shells are stored at once; the counter climbs to them as the shower arrives.
+    self->SpawnBeKe();
+    DataManager::ChangeBeKeValueBy(Global::ADRewardBKeCount);
+    self->isRewardSucceed = false;
+  };
+}
+
+// ---------------------------------------------------------------- the shell shower
+
+void MainMenuScene::SpawnBeKe() {
+  bkeList.clear();  // only this shower's shells
+  growTweens_.clear();
+  showerLeft_ = bkeCount;
+  Delay(0.5f, [this] {
+    if (GameObject* black = blackBgForRewardBke.get()) black->set_active(true);
+    AudioManager::PlaySound(SoundType::ADVideoRewardSuccess, 1);
+    SpawnOneBKe(0);
+  });
+}
+
+void MainMenuScene::SpawnOneBKe(int index) {
+  if (index >= bkeCount) {
+    platform::Ref<MainMenuScene> self(this);
+    platform::Tweens::when_all(growTweens_, [self] { if (self) self->MoveAllBKesTask(); }, this);
+    return;
+  }
+  GameObject* parent = bkeParent.get();
+  if (rewardBkeTemplate && parent) {
+    const platform::Vec3 at{platform::Random::range(-2.f, 2.f), platform::Random::range(-0.9f, 0.98f), 1};
+    GameObject& shell = game_object().engine().instantiate(rewardBkeTemplate, at, parent);
+    platform::Transform& t = shell.transform();
+    t.set_local_scale({0, 0, 1});
+    t.set_local_rotation_z(platform::Random::range(-30.f, 30.f));
+    growTweens_.push_back(platform::Tweens::scale(t, platform::Vec3{0.4f, 0.4f, 1}, platform::Random::range(0.25f, 1.f))
+                              .set_ease(platform::Ease::OutBack));
+    bkeList.emplace_back(&shell);
+  }
+  Delay(0.01f, [this, index] { SpawnOneBKe(index + 1); });
+}
+
+void MainMenuScene::MoveAllBKesTask() {
+  // Shells that were never made (no template) count as arrived.
+  showerLeft_ = static_cast<int>(bkeList.size());
+  if (bkeList.empty()) {
+    if (GameObject* black = blackBgForRewardBke.get()) black->set_active(false);
+    return;
+  }
+  MoveBKeTask(0);
+}
+
+void MainMenuScene::MoveBKeTask(std::size_t index) {
+  if (index >= bkeList.size()) return;
+  if (GameObject* shell = bkeList[index].get()) {
+    platform::Vec3 to = targetBKeTransform ? targetBKeTransform->transform().position() : shell->transform().position();
+    platform::Ref<MainMenuScene> self(this);
+    platform::Ref<GameObject> flying(shell);
+    platform::Tweens::move(shell->transform(), to, 0.55f)
+        .set_ease(platform::Ease::InBack)
+        .on_complete([self, flying] {
+          if (GameObject* s = flying.get()) s->set_active(false);
+          if (self) self->ReactToBKeValue([self] { if (self) self->OnBKeArrived(); });
+        });
+  } else {
+    OnBKeArrived();
+  }
+  Delay(0.05f, [this, index] { MoveBKeTask(index + 1); });
+}
+
+void MainMenuScene::ReactToBKeValue(std::function<void()> then) {
+  // One punch at a time: an arrival during a punch only counts.
+  if (bkeReactionTween.is_playing() || !targetBKeTransform) {
+    then();
+    return;
+  }
+  bkeReactionTween = platform::Tweens::punch_scale(targetBKeTransform->transform(), {0.1f, 0.1f, 0.1f}, 0.1f, 10, 1)
+                         .set_ease(platform::Ease::InOutElastic)
+                         .on_complete(std::move(then));
+}
+
+void MainMenuScene::OnBKeArrived() {
+  if (platform::Text* label = bkeValueText.get()) {
+    // Counted from what the label shows, never past the stored total (the store may have
+    // written the label meanwhile).
+    int shown = 0;
+    try {
+      shown = std::stoi(label->text());
+    } catch (...) {
+      shown = DataManager::GetBKeValue();
+    }
+    label->set_text(std::to_string(std::min(shown + bkeWorth, DataManager::GetBKeValue())));
+  }
+  AudioManager::PlaySound(SoundType::JinBiCollected, soundPitch);
+  soundPitch += 0.5f;
+  if (--showerLeft_ > 0) return;
+  showerLeft_ = 0;
+  Delay(0.35f, [this] {
+    if (GameObject* black = blackBgForRewardBke.get()) black->set_active(false);
+  });
 }
 
 void MainMenuScene::CreateBottomBubbles() {

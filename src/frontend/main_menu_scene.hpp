@@ -2,11 +2,14 @@
 // The main menu: the current profile, the adventure's caption and level, the profile's shells
 // and the music and sound switches; the profile list, the guide and the shell store; and the
 // four mode buttons, each routed by its mode's saved resume point, read at every press.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
-#include "level/rewarded_video.hpp"
+#include "platform/animation/tween.hpp"
+#include "platform/core/game_template.hpp"
 #include "platform/core/object.hpp"
 
 namespace platform {
@@ -16,7 +19,7 @@ class Text;
 }
 class AccountList;
 class AddAccount;
-class StoreStandIn;
+class Store;
 
 class MainMenuScene : public BaseClass {
  public:
@@ -24,7 +27,7 @@ class MainMenuScene : public BaseClass {
   platform::Ref<platform::Button> btnTimeMode;
   platform::Ref<platform::Button> btnTiaozhanMode;
   platform::Ref<platform::Button> btnVirtualMoshi;
-  platform::Ref<StoreStandIn> theStore;
+  platform::Ref<Store> theStore;
   platform::Ref<platform::Text> bkeValue;
   platform::Ref<platform::Button> btnMusicOn;
   platform::Ref<platform::Button> btnMusicOff;
@@ -36,6 +39,18 @@ class MainMenuScene : public BaseClass {
   platform::Ref<platform::Text> levelInfoText;
   // The free-shells button: shown while a rewarded video is ready.
   platform::Ref<platform::Button> watchVideoToFreeGetBkeBtn;
+  // The shell shower after a rewarded video: shells pop up over the dark panel and fly one by
+  // one into the shell counter, which counts up with a rising chime.
+  platform::Ref<platform::GameObject> blackBgForRewardBke;
+  int bkeCount = 20;
+  int bkeWorth = 25;
+  platform::GameTemplate rewardBkeTemplate;  // set by the scene
+  platform::Ref<platform::GameObject> bkeParent;
+  std::vector<platform::Ref<platform::GameObject>> bkeList;
+  platform::Tween bkeReactionTween;
+  float soundPitch = 1;
+  platform::Ref<platform::GameObject> targetBKeTransform;  // the counter's icon, where shells fly
+  platform::Ref<platform::Text> bkeValueText;
   bool isRewardSucceed = false;
 
   static constexpr float kNarrowCanvasWidth = 1100;
@@ -62,6 +77,11 @@ class MainMenuScene : public BaseClass {
   void OnBtnSoundOnClick();
   void OnBtnSoundOffClick();
   void OnWatchVideoToFreeGetBKeBtnClick();
+  void CheckIfRewardedAdCanShowTimer();
+  // Starts the shower and returns; it runs on by itself on game time.
+  void SpawnBeKe();
+  // Shells of the running shower still to arrive; 0 when none runs.
+  int ShowerShellsInFlight() const { return showerLeft_; }
   void DisPlayAddAccountPanel();
 
  protected:
@@ -82,5 +102,11 @@ class MainMenuScene : public BaseClass {
   // had stopped it.
   void Route(const std::string& scene, bool stopsMenuMusic);
   platform::Button* bind(const char* path, void (MainMenuScene::*handler)());
-  RewardedVideo rewardedVideo_;
+  void SpawnOneBKe(int index);
+  void MoveAllBKesTask();
+  void MoveBKeTask(std::size_t index);
+  void ReactToBKeValue(std::function<void()> then);
+  void OnBKeArrived();
+  std::vector<platform::Tween> growTweens_;
+  int showerLeft_ = 0;
 };

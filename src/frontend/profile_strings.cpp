@@ -24,8 +24,13 @@ std::string ProfileStrings::DisplayName(std::string_view profile) {
   return parts.size() >= 2 ? parts.front() : std::string{};
 }
 
-std::string ProfileStrings::Make(const std::string& name) {
-  return name + std::string(kNameMark) + Global::GetShortRandomString();
+std::string ProfileStrings::Make(const std::string& name, const std::string& list) {
+  std::vector<std::string> taken;
+  for (const std::string& profile : Split(list, kListJoiner)) {
+    const std::size_t mark = profile.rfind(kNameMark);
+    if (mark != std::string::npos) taken.push_back(profile.substr(mark + kNameMark.size()));
+  }
+  return name + std::string(kNameMark) + Global::GetShortRandomStringNotIn(taken);
 }
 
 bool ProfileStrings::IsBlank(std::string_view name) {

@@ -16,8 +16,9 @@ class ProfileStrings {
   static std::vector<std::string> Split(std::string_view text, std::string_view sep);
   // The typed name of a profile string; empty when the string has no name mark and suffix.
   static std::string DisplayName(std::string_view profile);
-  // Name, mark and five random characters.
-  static std::string Make(const std::string& name);
+  // Name, mark and five random characters that no profile of the list ends in, so two profiles
+  // of one name never share their keys.
+  static std::string Make(const std::string& name, const std::string& list);
   // Nothing but blanks.
   static bool IsBlank(std::string_view name);
   // A name that would break the list or the key scheme: it holds the joiner or the mark (the

@@ -7,7 +7,10 @@
 #include "foundation/global.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
+#include "frontend/store.hpp"
 #include "level/tank_stand_in.hpp"
+#include "pets/animal_flash_fish.hpp"
+#include "pets/animal_q_ei.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -39,6 +42,7 @@
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_left_menu_bar.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -148,6 +152,10 @@ void GameManager::CommonStartUp() {
   dialogPanel = engine.find("Canvas/GUI/SubCanvas/DialogPanel");
   noNetworkTipPanel = engine.find("Canvas/GUI/SubCanvas/NoNetworkTipPanel");
   theStore = engine.find("Canvas/GUI/SubCanvas/StorePanel");
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr)
+    store->bkeValueChangeAction = [self = platform::Ref<GameManager>(this)] {
+      if (self) self->RefreshTotalBKeValueText();
+    };
   if (gameMode != GameMode::XNi) revivePanel = engine.find("Canvas/GUI/SubCanvas/RevivePanel");
   if (auto* go = engine.find("Canvas/GUI/TopRightUILayout/BeKeTotalValue/Button")) {
     btnStore = go->get_component<platform::Button>();
@@ -155,6 +163,7 @@ void GameManager::CommonStartUp() {
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
   BindLevelFlowPanels();
+  StartCheckNetwork();
 
   LevelType level = GetLevelType();
   if (level == LevelType::LVBoss) {
@@ -218,7 +227,7 @@ void GameManager::DisplayWholeButtomBubbleParticle() {
 
 void GameManager::OnBtnStoreClick() {
   AudioManager::PlaySound(SoundType::BtnClick, 1);
-  // The store itself comes with the purchase service.
+  if (Store* store = theStore ? theStore->get_component<Store>() : nullptr) store->Display(false, false);
 }
 
 void GameManager::RefreshTotalBKeValueText() {
@@ -277,11 +286,19 @@ void GameManager::LevelFrameWork() {
     if (isBossLevelSucceed) return;
     if (isBossKilled && !IsAlienExist() && IsHasSurviveAnimal()) {
       isBossLevelSucceed = true;
+      if (LeftVMenuBar* bar = menuBar.get()) bar->ShowWholeEggButtonForBossLevel();
       DisplayEndBossLevelTip();
       KeepGameManagerData();
       return;
     }
-    // Losing every pet ends the boss level once the pets exist.
+    if (!IsHasSurviveAnimal()) {
+      // Every pet is dead: lost, with no revive; the adventure record stays, so the adventure
+      // button leads back into the boss level.
+      isLevelFail = true;
+      ClearGameManagerData(true);
+      Delay(kBossGameOverAfterSeconds, [this] { DisplayGameOverPanel(); });
+      return;
+    }
   } else {
     if (isLevelPassThrough) return;
     if (gameMode != GameMode::XNi) {
@@ -319,10 +336,24 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
-bool GameManager::IsHasAnimalTortoiseExist() const {
-  if (IsAnimalPicked(AnimailType::Tortoise)) return true;
+// A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
+// is done.
+bool GameManager::IsPetPresent(AnimailType type) const {
+  if (IsAnimalPicked(type)) return true;
   JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  return made && made->GetAnimalType() == AnimailType::Tortoise;
+  return made && !isKDouBShenging && made->GetAnimalType() == type;
+}
+
+bool GameManager::IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
+bool GameManager::IsHasAnimalWhiteHaiTun() const { return IsPetPresent(AnimailType::WhiteHaiTun); }
+bool GameManager::IsHasAnimalLampFish() const { return IsPetPresent(AnimailType::LampFish); }
+
+GameObject* GameManager::ObtainAnimalLampFish() const {
+  for (auto& ref : pickedAnimalList)
+    if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
+  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
+  if (made && !isKDouBShenging && made->GetAnimalType() == AnimailType::LampFish) return &made->game_object();
+  return nullptr;
 }
 
 
@@ -409,8 +440,8 @@ void GameManager::DispatchTap(Vec2 p) {
     }
     case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
     case TapAction::ZhengZhuBeiDidTouch:
-      if (auto* oyster = hit->game_object().get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
-      break;
+    case TapAction::FlashFishTouched:
+    case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
     // The pet, bomb and ball actions come with those classes.
     default: break;
   }
@@ -432,10 +463,22 @@ ShiWuType GameManager::FoodTypeForTap() {
   return menuBar ? menuBar->currentShiWuType : ShiWuType::Little;
 }
 
-void GameManager::SingleTouchOnAnimal(GameObject&) {
+void GameManager::SingleTouchOnAnimal(GameObject& pet) {
   cancel(singleTouchOnAnimalWait);
-  // The pet's own action by its tag comes with the pets.
-  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [] {});
+  singleTouchOnAnimalWait = delay(DOUBLE_CLICK_TIME, [this, ref = platform::Ref<GameObject>(&pet)] {
+    singleTouchOnAnimalWait = 0;
+    if (GameObject* go = ref.get()) TouchPetByTag(*go);
+  });
+}
+
+void GameManager::TouchPetByTag(GameObject& pet) {
+  if (pet.compare_tag("AnimalZhengZhuBei")) {
+    if (auto* oyster = pet.get_component<AnimalZhengZhuBei>()) oyster->ZhengZhuBeiDidTouch();
+  } else if (pet.compare_tag("AnimalFlashFish")) {
+    if (auto* flash = pet.get_component<AnimalFlashFish>()) flash->Touched();
+  } else if (pet.compare_tag("AnimalQEi")) {
+    if (auto* penguin = pet.get_component<AnimalQEi>()) penguin->FireQuanTou();
+  }
 }
 
 // ---------------------------------------------------------------- lists
@@ -596,7 +639,8 @@ GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().xniTemplates, XNiTYouTemplateIndex(type));
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
-  if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
+  if (auto* f = go.get_component<XNiTYouFish>()) f->type = type;
+  else if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
   xniTYouFishList.emplace_back(&go);
   return &go;
 }

@@ -32,6 +32,7 @@
 #include "tank/pickups/shi_wu_type.hpp"
 #include "foundation/sound_type.hpp"
 #include "level/the_last_alive_fish_info.hpp"
+#include "pets/pet_host.hpp"
 
 class LeftVMenuBar;
 class TotalMoney;
@@ -46,8 +47,9 @@ class JLFish;
 class JLAlien;
 enum class XNIMenuType;
 
-// Aliens reach the controller through AlienHost; fish through the adapter GameManagerFishTank.
-class GameManager : public BaseClass, public AlienHost {
+// Aliens reach the controller through AlienHost, pets through PetHost; fish through the adapter
+// GameManagerFishTank.
+class GameManager : public BaseClass, public AlienHost, public PetHost {
  public:
   using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
 
@@ -77,6 +79,7 @@ class GameManager : public BaseClass, public AlienHost {
   bool isBossLevelSucceed = false;
   platform::Ref<platform::GameObject> endBossLevelTipOb;
   bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
   std::shared_ptr<RiskPlayingLevelDataObject> riskPlayingLevelDataObject;
   std::shared_ptr<SJianModePlayingLevelDataObject> sjianModePlayingLevelDataOb;
   std::shared_ptr<TZhanMDPlayingLevelDataObject> tzhanMDPlayingLevelDataOb;
@@ -125,7 +128,7 @@ class GameManager : public BaseClass, public AlienHost {
   virtual void OnSJianModeGMRandomAnimalDidSucceed();
   virtual void LoadFuHuaAnimalScene(AnimailType theFuHuaAnimalType);
   virtual void EndBossLevel() {}
-  virtual void DisplayAllRequiredMenuButtons() {}
+  void DisplayAllRequiredMenuButtons() override {}
   // The shared shop reveals of a grow-up (and the first-run pointers), then the grown fish.
   virtual void OnZJFishGrowUpEvent(ZJFishType newtype, platform::Vec2 pos, Direction direction, int leftCountTimer,
                                    int generateJingBiTimeCountTmp, platform::Vec2 nextPos, int sortingOrder,
@@ -140,6 +143,8 @@ class GameManager : public BaseClass, public AlienHost {
   void CommonStartUp();
   bool IsTouchOnButton() const;
   void SingleTouchOnAnimal(platform::GameObject& pet);
+  // The single-tap action of the oyster, the flash fish and the boxing pet, by the pet's tag.
+  void TouchPetByTag(platform::GameObject& pet);
   void DisplayAnimalRecharingTip(platform::Vec2 pos);
   void DisplayEndBossLevelTip();
   void RefreshTotalBKeValueText();
@@ -157,6 +162,7 @@ class GameManager : public BaseClass, public AlienHost {
   struct AlienTickState {
     LevelType level = LevelType::LV2;
     bool isBossKilled = false;
+  static constexpr float kBossGameOverAfterSeconds = 0.3f;
     bool isAlienScaredAwayByAnimalBZi = false;
     bool alienExceptBossAlive = false;
     bool xniPortalOwnedAndShown = false;  // aquarium: upgrade step 2 or more and not hidden
@@ -213,6 +219,10 @@ class GameManager : public BaseClass, public AlienHost {
   void OnDialogRestartThisLevelConfirmButtonClick();
   void OnGameOverPanelRestartBtnClick();
   void OnGameOverPanelReturnToMainMenuBtnClick();
+  // While ads are shown, one probe 6 to 11 s into the level; without a connection the tank is
+  // saved and the no-network panel holds the level.
+  void StartCheckNetwork();
+  void DisplayNoNetworkTipPanel();
   // Start-up steps 7, 8 and 10: the panels' events, and a rewarded video made ready.
   void BindLevelFlowPanels();
   // Clears the mode's record (with the picked pets when asked) and closes it: no later save of
@@ -232,13 +242,13 @@ class GameManager : public BaseClass, public AlienHost {
                                      bool isfromgrowup, int leftcounttimerGrowUp, int generateJingBiTimerCount,
                                      platform::Vec2 targetposFromGrowUp, int sortingOrderFromGrowUp,
                                      int timercountForChildBirth, bool isXNiFish,
-                                     const XNiPurchasedFishData* xniFishData);
+                                     const XNiPurchasedFishData* xniFishData) override;
   platform::GameObject* CreateFourLeggedFish(bool isNeedDrop);
   platform::GameObject* MakeTwoTongsFish(bool isNeedFallFromTop);
   platform::GameObject* CreateXNiTYouFish(XNiFishType type);
   void CreateShiWu(ShiWuType type, platform::Vec2 pos, bool isMakeFromSavedData);
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
-  void ShowFishBlood(platform::Vec2 pos);
+  void ShowFishBlood(platform::Vec2 pos) override;
   platform::GameObject* ShowAlienDieQiPao(platform::Vec2 pos, int sortingOrder) override;
   void ShowWeaponHitBy(WQLevel wqLevel, platform::Vec2 pos);
   static int GetWeaponHitType(WQLevel wqLevel);
@@ -253,34 +263,38 @@ class GameManager : public BaseClass, public AlienHost {
   void ShowSmallBlueAlien(platform::Vec2 pos) override;
   void ShowLongBoneAlien(platform::Vec2 pos);
   platform::GameObject* DisplayAnimal(AnimailType type, bool iscomeKDBS);
-  void CollectTheBke(BKe& bke);
+  void CollectTheBke(BKe& bke) override;
 
-  int ObtainAliveFishCount() const;
+  int ObtainAliveFishCount() const override;
   int GetActiveFoodCount() const;
   int GetActiveShiWuCountForXNiLevel() const;
-  int GetCurrentAlienCount() const;
-  bool IsAlienExist() const;
+  int GetCurrentAlienCount() const override;
+  bool IsAlienExist() const override;
   bool IsAlienExistExceptPangzi() const;
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
   bool IsHasAnimalTortoiseExist() const;
+  bool IsHasAnimalLampFish() const;
+  // The first picked lamp fish, else the tadpole-made one; none while a change is made.
+  platform::GameObject* ObtainAnimalLampFish() const;
+  bool IsPetPresent(AnimailType type) const;
   int GetSurvivingAnimalCount() const;
   bool IsAnimalPicked(AnimailType type) const;
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;
 
   // --- nearest queries: none or Global::NO_POSITION when nothing qualifies
   ShiWu* ObtainClosestShiwu(platform::Vec2 needSWPosition, bool isForAlienObtainShiWu, bool isExoticFood,
-                            ShiWuType needExoticShiWyType) const;
+                            ShiWuType needExoticShiWyType) const override;
   ZJFish* ObtainClosestFishForEated(platform::Vec2 fishpos, ZJFishType targetEatFishType) const;
   platform::GameObject* ObtainShortestGolderBug(platform::Vec2 frompos) const;
   platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) const;
   platform::Vec2 GetShortestDistanceOfXingXingPosition(platform::Vec2 pos) const;
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) const;
-  platform::Vec2 ObtainShortestDistanceLitterZJFish(platform::Vec2 fromPos) const;
-  platform::Vec2 ObtainShortestDistanceDeadFish(platform::Vec2 fromPos) const;
-  platform::Vec2 ObtainShortestDistanceOfJingBiPosition(platform::Vec2 fromPosition) const;
-  platform::Vec2 ObtainZuiJingDistanceOfBKePosition(platform::Vec2 fromPosition) const;
+  platform::Vec2 ObtainShortestDistanceLitterZJFish(platform::Vec2 fromPos) const override;
+  platform::Vec2 ObtainShortestDistanceDeadFish(platform::Vec2 fromPos) const override;
+  platform::Vec2 ObtainShortestDistanceOfJingBiPosition(platform::Vec2 fromPosition) const override;
+  platform::Vec2 ObtainZuiJingDistanceOfBKePosition(platform::Vec2 fromPosition) const override;
   platform::Vec2 GetClosestPositonOfSomethingToEatForAlien(platform::Vec2 alienPos) override;
   platform::Vec2 ObtainNearestEatablesForPangZiAlien(platform::Vec2 pangziPos);
   std::vector<platform::GameObject*> ObtainAnimalsForGuideBomb() const;
@@ -293,9 +307,26 @@ class GameManager : public BaseClass, public AlienHost {
   static bool IsNoPosition(platform::Vec2 p);
 
   // --- what the aliens ask besides
-  bool IsHasAnimalWhiteHaiTun() const override { return IsAnimalPicked(AnimailType::WhiteHaiTun); }
+  bool IsHasAnimalWhiteHaiTun() const override;
   bool IsReviveing() const override { return isReviveing; }
   WQLevel GetCurrentWQLevel() const override;
+
+  // ======== tank-wide pet powers (game_manager_pets.cpp)
+  const ObjectList& ObtainAlienList() const override { return alienList; }
+  platform::GameObject* ObtainAlienLongBone() const override { return alienLongBone.get(); }
+  const ObjectList& ObtainJingBiList() const override { return jingbiList; }
+  const ObjectList& ObtainZJFishList() const override { return zjFishList; }
+  void AnimalXKLFireQiu(platform::Vec2 pos) override;
+  void BShengAnimalHitByQuanTou() override;
+  void AnimalWhalePullLittleAndMiddleZJFishesToMouth(platform::Vec2 whalePos) override;
+  bool IsHasLitterOrMediumZJFishThatNotSafeKeepedByAnimalWhale() const override;
+  void SetFreeAllFishesSafeKeepedByAnimalWhale(platform::Vec2 pos) override;
+  bool IsAnimalWhaleExistThatFromPicked() const override;
+  void AnimalFlashFishLightingToLevel() override;
+  void ZJFishesDropJingBiDueToAnimalBeautyFishChanGe() override;
+  int ObtainAnimalSeaHorseNeedSpitFoodCount() const override;
+  void SeaHorseTuChuShiWu(Direction direction, platform::Vec2 beginPos) override;
+  // ======== end of the tank-wide pet powers
 
   // --- taps
   // What a tap does, from what lies under it and the state of the tank.

@@ -7,6 +7,8 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_panel.hpp"
 #include "foundation/global.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
+#include "frontend/no_network_tip_panel.hpp"
 #include "level/game_over_panel.hpp"
 #include "level/game_manager.hpp"
 #include "level/pause_panel.hpp"
@@ -16,8 +18,10 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/core/platform.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
+#include "platform/services/services.hpp"
 #include "tank/fish/jl_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 
@@ -62,8 +66,6 @@ void GameManager::BindLevelFlowPanels() {
     g->onGameOverPanelRestartBtnClickEvent.add_listener([this] { OnGameOverPanelRestartBtnClick(); });
     g->onGameOverPanelReturnToMainMenuBtnClickEvent.add_listener([this] { OnGameOverPanelReturnToMainMenuBtnClick(); });
   }
-  // The video must be ready by the time the offer opens.
-  if (RevivePanel* r = ComponentOf<RevivePanel>(revivePanel)) r->LoadRewardedVideo();
 }
 
 // ---------------------------------------------------------------- the record
@@ -232,10 +234,36 @@ void GameManager::OnGameOverPanelRestartBtnClick() { RestartThisLevel(); }
 
 void GameManager::OnGameOverPanelReturnToMainMenuBtnClick() { platform::SceneManager::load_scene("MainScene"); }
 
+// ---------------------------------------------------------------- connectivity
+
+void GameManager::StartCheckNetwork() {
+  if (DataManager::IsRemovedAD()) return;
+  // A whole number of seconds from 6 to 11: 6, then 0 to 5 more drawn once the 6 are over.
+  Delay(6, [this] {
+    Delay(static_cast<float>(platform::Random::range(0, 6)), [this] {
+      platform::Ref<GameManager> self(this);
+      platform::Services::current().probe().check(
+          [self](bool connected) {
+            if (!self) return;
+            self->isNetworkConnected = connected;
+            if (!connected) self->DisplayNoNetworkTipPanel();
+          },
+          platform::Ref<platform::Object>(this));
+    });
+  });
+}
+
+void GameManager::DisplayNoNetworkTipPanel() {
+  // Not over an ended level or the pause panel.
+  if (isLevelFail || isLevelPassThrough || Global::isGamePaused) return;
+  KeepGameManagerData();
+  if (NoNetworkTipPanel* panel = ComponentOf<NoNetworkTipPanel>(noNetworkTipPanel)) panel->Display();
+}
+
 // ---------------------------------------------------------------- restart
 
 void GameManager::RestartThisLevel() {
-  // Hiding the banner comes with the ad wrapper; a level shows none yet.
+  GAdMobManager::HideBannerIfAny();
   if (GetLevelType() == LevelType::LVBoss) {
     ClearGameManagerData(true);
     platform::SceneManager::reload_current();

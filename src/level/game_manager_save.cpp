@@ -2,6 +2,10 @@
 // level scene starts. The stored text is outside data: every part is parsed and its numbers
 // checked before anything is made from it, and a part that does not read is skipped with a
 // log line while the rest of the tank still loads.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +21,17 @@
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
+#include "foundation/records/bke_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/tank_stand_in.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/total_money.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/graphics/camera.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/storage/record.hpp"
@@ -41,14 +48,37 @@ namespace {
 
 constexpr float kKeepDataPeriod = 6;
 
-// The parts of a joined list; empty parts are left out.
-std::vector<std::string_view> SplitParts(std::string_view text, char joiner) {
+// The most entries a restored list takes, well above what play puts in a tank (coins fade within
+// seconds, food is capped by the shop bar); a damaged or doctored record cannot flood the tank.
+constexpr std::size_t kMaxFish = 200;
+constexpr std::size_t kMaxFood = 100;
+constexpr std::size_t kMaxDrops = 200;
+constexpr std::size_t kMaxFloorFish = 50;
+constexpr std::size_t kMaxAliens = 50;
+constexpr std::size_t kMaxProjectiles = 100;
+constexpr std::size_t kMaxPets = 50;
+constexpr std::size_t kMaxFishListSettings = 1000;
+constexpr std::size_t kMaxShells = 100;
+
+// The parts of a joined list; empty parts are left out, and so is everything past the cap (logged
+// with the list's name, counted without being split).
+std::vector<std::string_view> SplitParts(std::string_view text, char joiner, std::size_t cap = SIZE_MAX,
+                                         std::string_view list = {}) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find(joiner, start);
     if (end == std::string_view::npos) end = text.size();
-    if (end > start) parts.push_back(text.substr(start, end - start));
+    if (end > start) {
+      if (parts.size() == cap) {
+        std::string_view rest = text.substr(start);
+        const auto more = 1 + std::count(rest.begin(), rest.end(), joiner);
+        platform::Log::warn("level record: " + std::string(list) + ": " + std::to_string(more) +
+                            " entries past the most a tank takes (" + std::to_string(cap) + ") skipped");
+        break;
+      }
+      parts.push_back(text.substr(start, end - start));
+    }
     start = end + 1;
   }
   return parts;
@@ -83,6 +113,117 @@ void Skipped(std::string_view list, std::string_view why, std::string_view part)
   line += part.substr(0, kShown);
   if (part.size() > kShown) line += "...";
   platform::Log::warn(line);
+}
+
+// Bounds of the numbers a restored record may hold. Counters count ticks and meals: play stays far
+// below a billion, and from there a year of ticks cannot overflow them. Sorting orders stay in the
+// 16-bit range that drawing orders keep to, with room for the +1 and +200 that play adds.
+constexpr int kMaxCount = 1'000'000'000;
+constexpr int kMinOrder = -32000, kMaxOrder = 32000;
+
+// Clamps one number of a restored entry into its field's range, saying so once per entry.
+class EntryCheck {
+ public:
+  EntryCheck(std::string_view list, std::string_view part, platform::Rect tank)
+      : list_(list), part_(part), tank_(tank) {}
+  ~EntryCheck() {
+    if (!changed_.empty()) Skipped(list_, "numbers out of range clamped: " + changed_, part_);
+  }
+  void count(int& v, std::string_view name, int lo = 0, int hi = kMaxCount) {
+    if (v >= lo && v <= hi) return;
+    v = v < lo ? lo : hi;
+    note(name);
+  }
+  void order(int& v, std::string_view name) { count(v, name, kMinOrder, kMaxOrder); }
+  void fraction(float& v, std::string_view name) {
+    if (v >= 0 && v <= 1) return;
+    v = v > 1 ? 1 : 0;  // also NaN
+    note(name);
+  }
+  // A position somewhat off the screen is one play makes (a fish dropping in, an alien coming);
+  // one further out is damage, and the object comes back inside the tank's view.
+  void position(Vec2& p, std::string_view name) {
+    const float mx = tank_.width / 2, my = tank_.height / 2;
+    const bool finite = std::isfinite(p.x) && std::isfinite(p.y);
+    if (finite && p.x >= tank_.x_min() - mx && p.x <= tank_.x_max() + mx && p.y >= tank_.y_min() - my &&
+        p.y <= tank_.y_max() + my)
+      return;
+    if (!finite) p = tank_.center();
+    p.x = std::clamp(p.x, tank_.x_min(), tank_.x_max());
+    p.y = std::clamp(p.y, tank_.y_min(), tank_.y_max());
+    note(name);
+  }
+  bool changed() const { return !changed_.empty(); }
+
+ private:
+  void note(std::string_view name) {
+    if (!changed_.empty()) changed_ += ", ";
+    changed_ += name;
+  }
+  std::string_view list_, part_;
+  platform::Rect tank_;
+  std::string changed_;
+};
+
+// What the main camera shows of the tank, in world units.
+platform::Rect TankView(const platform::Engine& engine) {
+  platform::Camera* cam = platform::Camera::main();
+  if (!cam) return {-10, -6, 20, 12};
+  const platform::ScreenState& screen = engine.screen();
+  const platform::Vec3 a = cam->screen_to_world_point({0, 0});
+  const platform::Vec3 b = cam->screen_to_world_point({float(screen.width), float(screen.height)});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void Check(EntryCheck& c, ZJFishDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.didEatedShiWuCnt, "didEatedShiWuCnt");
+  c.count(d.countTimer, "countTimer", -kMaxCount, kMaxCount);
+  c.count(d.generateJingBiCounter, "generateJingBiCounter");
+  c.order(d.layerOrder, "layerOrder");
+  c.count(d.timerCountForChildBrith, "timerCountForChildBrith");
+}
+void Check(EntryCheck& c, JingBiDataObject& d) {
+  c.position(d.pos, "pos");
+  c.order(d.layerOrder, "layerOrder");
+}
+void Check(EntryCheck& c, ShiWuDataObject& d) { c.position(d.pos, "pos"); }
+void Check(EntryCheck& c, TwoTongsFishDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.timerCountForEat, "timerCountForEat", -kMaxCount, kMaxCount);
+  c.count(d.timerCountForGenerateGoldenBug, "timerCountForGenerateGoldenBug");
+}
+void Check(EntryCheck& c, FourLeggedFishDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
+  c.order(d.sortingOrder, "sortingOrder");
+  c.count(d.eatShiWuCntInXNiLevel, "eatShiWuCntInXNiLevel");
+}
+void Check(EntryCheck& c, AlienDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.healthValue, "healthValue", -kMaxCount, kMaxCount);
+  c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
+}
+void Check(EntryCheck& c, AnimalDataDict& d) { c.fraction(d.progress, "progress"); }
+void Check(EntryCheck& c, BKeDataObject& d) {
+  c.position(d.pos, "pos");
+  c.order(d.sortingOrder, "sortingOrder");
+}
+
+// The aquarium's shells for their manager: capped, unreadable ones left out, numbers in range.
+std::string CheckedShells(const std::string& text, platform::Rect tank) {
+  Joined out('|');
+  for (std::string_view part : SplitParts(text, '|', kMaxShells, "shells")) {
+    BKeDataObject data;
+    if (!platform::read_record(part, data)) {
+      Skipped("shell", "unreadable", part);
+      continue;
+    }
+    EntryCheck check("shell", part, tank);
+    Check(check, data);
+    out.add(check.changed() ? platform::write_record(data) : std::string(part));
+  }
+  return out.take();
 }
 
 template <class T>
@@ -294,8 +435,11 @@ std::string GameManager::ObtainEnergyBallsData() const {
 
 std::string GameManager::ObtainAllXNiFishesSaveData() const {
   Joined out('@');
-  for (auto& ref : xniTYouFishList)
-    if (IsActive(ref)) out.add(StandInRecord(*ref));
+  for (auto& ref : xniTYouFishList) {
+    if (!IsActive(ref)) continue;
+    if (const auto* f = ref->get_component<XNiTYouFish>()) out.add(f->GetSaveData());
+    else out.add(StandInRecord(*ref));
+  }
   out.add_all(unplacedSavedData.xniTYouFishes);
   out.add_all(xniHiddenTYouFishesDataList);
   return out.take();
@@ -380,13 +524,19 @@ void GameManager::InitGameManagerDataFromSavedData() {
     record->sjianModeTimeInSecond = GetSJianModeLevelTime();
   }
   GameManagerDataObject& d = *record;
-  // Counts that cannot be negative in play come from a damaged record: they start afresh.
-  auto checked = [](int& v, int fresh, std::string_view name) {
-    if (v >= 0) return;
-    Skipped("level", "negative number", name);
-    v = fresh;
+  // Counts that cannot be negative in play come from a damaged record: they start afresh. The
+  // counters that grow every second stay below a billion; money may go up to the top, where it
+  // stays (its arithmetic saturates).
+  auto checked = [](int& v, int fresh, std::string_view name, int most = kMaxCount) {
+    if (v < 0) {
+      Skipped("level", "negative number", name);
+      v = fresh;
+    } else if (v > most) {
+      Skipped("level", "number out of range clamped", name);
+      v = most;
+    }
   };
-  checked(d.money, Global::DefaultMoney, "money");
+  checked(d.money, Global::DefaultMoney, "money", INT_MAX);
   checked(d.showAlienTimerCount, 0, "showAlienTimerCount");
   checked(d.revivelevelTimes, 0, "revivelevelTimes");
   checked(d.sjianModeTimeInSecond, 0, "sjianModeTimeInSecond");
@@ -419,7 +569,7 @@ void GameManager::InitGameManagerDataFromSavedData() {
   tzhanMDTimeCount = d.tzhanMDTimeCount;
   if (gameMode == GameMode::XNi) {
     if (BKeManager* m = bkeManager.get())
-      m->InitBkeFromSavedData(d.allBKeDataString);
+      m->InitBkeFromSavedData(CheckedShells(d.allBKeDataString, TankView(game_object().engine())));
     else
       unplacedSavedData.allBKe = d.allBKeDataString;
   }
@@ -429,7 +579,7 @@ std::vector<XNiFishConfigItemInfo> GameManager::ObtainXNiFishesConfigItemInfoLis
   std::vector<XNiFishConfigItemInfo> items;
   if (gameMode != GameMode::XNi) return items;
   const std::string settings = DataManager::ObtainXniFishesSettingInConfigSceneData();
-  for (std::string_view part : SplitParts(settings, '|')) {
+  for (std::string_view part : SplitParts(settings, '|', kMaxFishListSettings, "fish list settings")) {
     XNiFishConfigItemInfo item;
     if (platform::read_record(part, item)) items.push_back(std::move(item));
     else Skipped("fish list setting", "unreadable", part);
@@ -440,11 +590,16 @@ std::vector<XNiFishConfigItemInfo> GameManager::ObtainXNiFishesConfigItemInfoLis
 void GameManager::MakeZJFishesFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items;
   bool itemsRead = false;
-  for (std::string_view part : SplitParts(text, '@')) {
+  const platform::Rect tank = TankView(game_object().engine());
+  for (std::string_view part : SplitParts(text, '@', kMaxFish, "player fish")) {
     ZJFishDataObject data;
     if (!platform::read_record(part, data)) {
       Skipped("player fish", "unreadable", part);
       continue;
+    }
+    {
+      EntryCheck check("player fish", part, tank);
+      Check(check, data);
     }
     if (!IsZJFishTypeWithTemplate(static_cast<int>(data.type)) || !IsKnownDirection(data.theDirection)) {
       Skipped("player fish", "unknown kind or facing", part);
@@ -465,22 +620,32 @@ void GameManager::MakeZJFishesFromSavedData(const std::string& text) {
 }
 
 void GameManager::MakeShiWuFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '@')) {
+  const platform::Rect tank = TankView(game_object().engine());
+  for (std::string_view part : SplitParts(text, '@', kMaxFood, "food")) {
     ShiWuDataObject data;
     if (!platform::read_record(part, data) || !IsKnownShiWu(static_cast<int>(data.type))) {
       Skipped("food", "unreadable or unknown kind", part);
       continue;
+    }
+    {
+      EntryCheck check("food", part, tank);
+      Check(check, data);
     }
     CreateShiWu(data.type, data.pos, true);
   }
 }
 
 void GameManager::MakeJingBiFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '@')) {
+  const platform::Rect tank = TankView(game_object().engine());
+  for (std::string_view part : SplitParts(text, '@', kMaxDrops, "drops")) {
     JingBiDataObject data;
     if (!platform::read_record(part, data) || !JingBi::IsKnownType(static_cast<int>(data.type))) {
       Skipped("drop", "unreadable or unknown kind", part);
       continue;
+    }
+    {
+      EntryCheck check("drop", part, tank);
+      Check(check, data);
     }
     GameObject* go = CreateJingBi(data.type, data.pos, data.layerOrder, true);
     if (JingBi* j = go ? go->get_component<JingBi>() : nullptr) j->InitFromSavedData(data);
@@ -498,12 +663,18 @@ namespace {
 
 // A floor fish entry that reads, with the aquarium's choice applied; false when it is not made.
 template <class Record>
+// text is the entry to hand to the fish: the part itself, or rewritten with its numbers clamped.
 bool ReadFloorFish(std::string_view list, std::string_view part, Record& data, bool& itemsRead,
                    std::vector<XNiFishConfigItemInfo>& items, std::vector<std::string>& hidden,
-                   const GameManager& gm) {
+                   const GameManager& gm, std::string& text) {
   if (!platform::read_record(part, data)) {
     Skipped(list, "unreadable", part);
     return false;
+  }
+  {
+    EntryCheck check(list, part, TankView(gm.game_object().engine()));
+    Check(check, data);
+    text = check.changed() ? platform::write_record(data) : std::string(part);
   }
   if (!data.isXNiLevelFish) return true;
   if (!itemsRead) items = gm.ObtainXNiFishesConfigItemInfoList(), itemsRead = true;
@@ -515,36 +686,45 @@ bool ReadFloorFish(std::string_view list, std::string_view part, Record& data, b
 void GameManager::MakeTwoTongsFishesFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items;
   bool itemsRead = false;
-  for (std::string_view part : SplitParts(text, '*')) {
+  for (std::string_view part : SplitParts(text, '*', kMaxFloorFish, "two-tongs fish")) {
     TwoTongsFishDataObject data;
-    if (!ReadFloorFish("two-tongs fish", part, data, itemsRead, items, xniHiddenTwoTongsFishDataList, *this)) continue;
+    std::string entry;
+    if (!ReadFloorFish("two-tongs fish", part, data, itemsRead, items, xniHiddenTwoTongsFishDataList, *this, entry))
+      continue;
     GameObject* go = MakeTwoTongsFish(false);
-    if (TwoTongsFish* f = go ? go->get_component<TwoTongsFish>() : nullptr) f->InitFromSavedData(std::string(part));
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
-    else unplacedSavedData.twoTongsFishes.emplace_back(part);
+    if (TwoTongsFish* f = go ? go->get_component<TwoTongsFish>() : nullptr) f->InitFromSavedData(entry);
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::move(entry);
+    else unplacedSavedData.twoTongsFishes.push_back(std::move(entry));
   }
 }
 
 void GameManager::MakeFourLeggedFishFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items;
   bool itemsRead = false;
-  for (std::string_view part : SplitParts(text, '*')) {
+  for (std::string_view part : SplitParts(text, '*', kMaxFloorFish, "four-legged fish")) {
     FourLeggedFishDataObject data;
-    if (!ReadFloorFish("four-legged fish", part, data, itemsRead, items, xniHiddenFourLeggedFishDataList, *this))
+    std::string entry;
+    if (!ReadFloorFish("four-legged fish", part, data, itemsRead, items, xniHiddenFourLeggedFishDataList, *this,
+                       entry))
       continue;
     GameObject* go = CreateFourLeggedFish(false);
-    if (FourLeggedFish* f = go ? go->get_component<FourLeggedFish>() : nullptr) f->InitFromSavedData(std::string(part));
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
-    else unplacedSavedData.fourLeggedFishes.emplace_back(part);
+    if (FourLeggedFish* f = go ? go->get_component<FourLeggedFish>() : nullptr) f->InitFromSavedData(entry);
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::move(entry);
+    else unplacedSavedData.fourLeggedFishes.push_back(std::move(entry));
   }
 }
 
 void GameManager::MakeAliensExceptLongBonesFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '@')) {
+  const platform::Rect tank = TankView(game_object().engine());
+  for (std::string_view part : SplitParts(text, '@', kMaxAliens, "aliens")) {
     AlienDataObject data;
     if (!platform::read_record(part, data)) {
       Skipped("alien", "unreadable", part);
       continue;
+    }
+    {
+      EntryCheck check("alien", part, tank);
+      Check(check, data);
     }
     if (!IsKnownDirection(data.theDirection)) {
       Skipped("alien", "unknown facing", part);
@@ -596,7 +776,7 @@ void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
 
 void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items = ObtainXNiFishesConfigItemInfoList();
-  for (std::string_view part : SplitParts(text, '@')) {
+  for (std::string_view part : SplitParts(text, '@', kMaxFish, "special aquarium fish")) {
     XNiTYouFishDataObject data;
     if (!platform::read_record(part, data) || !IsKnownXNiFish(static_cast<int>(data.type))) {
       Skipped("special aquarium fish", "unreadable or unknown kind", part);
@@ -604,7 +784,8 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
     }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
     GameObject* go = CreateXNiTYouFish(data.type);
-    if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
+    if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
 }
@@ -621,7 +802,7 @@ bool ProjectileTargetFound(const GameManager& gm, AnimailType animal, const std:
 }  // namespace
 
 void GameManager::MakeGuidedBombFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '@')) {
+  for (std::string_view part : SplitParts(text, '@', kMaxProjectiles, "guided bombs")) {
     DaoDanSaveObject data;
     if (!platform::read_record(part, data) || !IsKnownAnimal(static_cast<int>(data.targetAnimalType))) {
       Skipped("guided bomb", "unreadable or unknown target kind", part);
@@ -634,7 +815,7 @@ void GameManager::MakeGuidedBombFromSavedData(const std::string& text) {
 }
 
 void GameManager::MakeEnergyBallFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '@')) {
+  for (std::string_view part : SplitParts(text, '@', kMaxProjectiles, "energy balls")) {
     EnergyBallDataObject data;
     if (!platform::read_record(part, data) || !IsKnownAnimal(static_cast<int>(data.targetAnimalType))) {
       Skipped("energy ball", "unreadable or unknown target kind", part);
@@ -649,7 +830,7 @@ const AnimalDataDict* GameManager::GetAnimalSavedDataDict(AnimailType type) cons
   // One entry at a time is handed out: DisplayAnimal copies it at once.
   static thread_local AnimalDataDict found;
   if (!gameManagerDataObject) return nullptr;
-  for (std::string_view part : SplitParts(gameManagerDataObject->pickedAnimalsSavedDataStr, '|')) {
+  for (std::string_view part : SplitParts(gameManagerDataObject->pickedAnimalsSavedDataStr, '|', kMaxPets, "picked pets' entries")) {
     AnimalDataDict entry;
     if (!platform::read_record(part, entry) || entry.type != type) continue;
     found = std::move(entry);
@@ -660,7 +841,7 @@ const AnimalDataDict* GameManager::GetAnimalSavedDataDict(AnimailType type) cons
 
 void GameManager::ShowPickedAnimals() {
   const std::string picks = DataManager::ObtainPickedAnimalsData(gameMode);
-  for (std::string_view part : SplitParts(picks, '*')) {
+  for (std::string_view part : SplitParts(picks, '*', kMaxPets, "picked pets")) {
     int n = -1;
     std::string digits(part);
     std::size_t used = 0;
@@ -688,6 +869,10 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
     Skipped("tadpole-made pet", "unreadable or unknown kind", text);
     return;
   }
+  {
+    EntryCheck check("tadpole-made pet", text, TankView(game_object().engine()));
+    Check(check, entry);
+  }
   GameObject* go = DisplayAnimal(entry.type, true);
   if (JLAnimal* pet = JLAnimal::Of(go)) {
     theAnimalFromKDouBSheng = go;
@@ -710,7 +895,7 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
 }
 
 void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '|')) {
+  for (std::string_view part : SplitParts(text, '|', kMaxPets, "fish-made sneezing pets")) {
     // The sneezing pet's own record comes with the pets: its stand-in keeps the text.
     const platform::GameTemplate* tmpl =
         AssetManager::At(Catalogue().animalTemplates, static_cast<int>(AnimailType::BZi) - 1);
@@ -727,7 +912,7 @@ void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& tex
 }
 
 void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '|')) {
+  for (std::string_view part : SplitParts(text, '|', kMaxProjectiles, "balls")) {
     QiuDataObject data;
     const int kind = platform::read_record(part, data) ? static_cast<int>(data.type) : -1;
     if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan)) {

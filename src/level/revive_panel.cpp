@@ -4,6 +4,8 @@
 
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
+#include "frontend/store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -20,7 +22,10 @@ T* component_at(const platform::GameObject& root, const char* path) {
 }
 }  // namespace
 
-void RevivePanel::LoadRewardedVideo() { rewardedVideo.Load(platform::Ref<platform::Object>(this)); }
+bool RevivePanel::IsRewarderADLoaded() {
+  GAdMobManager* ads = GAdMobManager::Get();
+  return ads && ads->IsRewarderADLoaded() && !DataManager::IsRemovedAD();
+}
 
 void RevivePanel::on_created() {
   const platform::GameObject& root = game_object();
@@ -32,7 +37,8 @@ void RevivePanel::on_created() {
   btnFreeVideoRevive = component_at<platform::Button>(root, "Content/BtnsLayout/BtnFreeVideo2Revive");
   numberTxt = component_at<platform::RichText>(root, "Content/Circle/Number");
   btnClose = component_at<platform::Button>(root, "Content/BtnClose");
-  if (platform::GameObject* canvas = root.engine().find("Canvas")) theBKeStore = canvas->find("GUI/SubCanvas/StorePanel");
+  if (platform::GameObject* canvas = root.engine().find("Canvas"))
+    if (platform::GameObject* store = canvas->find("GUI/SubCanvas/StorePanel")) theBKeStore = store->get_component<Store>();
   platform::Ref<RevivePanel> self(this);
   auto bind = [&](platform::Ref<platform::Button>& b, void (RevivePanel::*fn)()) {
     if (b) b->on_click.add_listener([self, fn] { if (self) ((*self).*fn)(); });
@@ -41,7 +47,14 @@ void RevivePanel::on_created() {
   bind(btnBKeToRevive, &RevivePanel::OnBtnBKeToReviveClick);
   bind(btnFreeVideoRevive, &RevivePanel::OnBtnFreeVideoReviveClick);
   bind(btnClose, &RevivePanel::OnBtnCloseClick);
-  // The store's shell-change report comes with the store; the label is written at each showing.
+  // The store's one slot keeps what was there (the level's own label) and adds this panel's.
+  if (Store* store = theBKeStore.get()) {
+    std::function<void()> before = store->bkeValueChangeAction;
+    store->bkeValueChangeAction = [self, before] {
+      if (before) before();
+      if (self) self->RefreshBKeValueText();
+    };
+  }
 }
 
 void RevivePanel::on_start() {
@@ -98,26 +111,25 @@ void RevivePanel::OnBtnBKeToReviveClick() {
 
 void RevivePanel::OnBtnFreeVideoReviveClick() {
   AudioManager::PlaySound(SoundType::BtnClickAfter, 1);
+  GAdMobManager* ads = GAdMobManager::Get();
+  if (!IsRewarderADLoaded() || !ads) {
+    if (btnFreeVideoRevive) Shake(*btnFreeVideoRevive);
+    return;
+  }
+  ads->DisplayRewarderAD();
   platform::Ref<RevivePanel> self(this);
-  bool shown = rewardedVideo.Show(
-      [self] {
-        if (self) self->isRewardedADSucceed = true;
-      },
-      [self] {
-        if (!self) return;
-        if (self->isRewardedADSucceed) {
-          self->Hide();
-          platform::Time::set_time_scale(1);
-          if (auto action = self->WatchVideoToReviveAction) action();
-        } else {
-          // Closed before the reward: a refusal, as the close button but silent.
-          self->Hide();
-          platform::Time::set_time_scale(1);
-          if (auto action = self->CancelReviveAction) action();
-        }
-        self->isRewardedADSucceed = false;
-      });
-  if (!shown && btnFreeVideoRevive) Shake(*btnFreeVideoRevive);
+  ads->rewardedEarnDidSucceedAction = [self] {
+    if (self) self->isRewardedADSucceed = true;
+  };
+  ads->rewardedADDidClosedAction = [self] {
+    if (!self) return;
+    self->Hide();
+    platform::Time::set_time_scale(1);
+    // Closed before the reward: a refusal, as the close button but silent.
+    auto action = self->isRewardedADSucceed ? self->WatchVideoToReviveAction : self->CancelReviveAction;
+    self->isRewardedADSucceed = false;
+    if (action) action();
+  };
 }
 
 void RevivePanel::OnBtnCloseClick() {
@@ -128,5 +140,6 @@ void RevivePanel::OnBtnCloseClick() {
 }
 
 void RevivePanel::OnBtnShowBkeStoreClick() {
-  if (displayStoreFromRevivePanel) displayStoreFromRevivePanel();
+  // Over the panel: the clock stays as the panel set it, and the store sits lower.
+  if (Store* store = theBKeStore.get()) store->Display(true, true);
 }

@@ -4,7 +4,6 @@
 // callbacks decide the rest.
 #include <functional>
 
-#include "level/rewarded_video.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 
@@ -14,6 +13,8 @@ class GameObject;
 class RichText;
 class Text;
 }  // namespace platform
+
+class Store;
 
 class RevivePanel : public platform::Behaviour {
  public:
@@ -31,16 +32,12 @@ class RevivePanel : public platform::Behaviour {
   int reviveNeedBKeValue = 500;
   platform::Ref<platform::Text> bkeValueText;
   platform::Ref<platform::Button> btnShowBkeStore;
-  platform::Ref<platform::GameObject> theBKeStore;
+  platform::Ref<Store> theBKeStore;
 
   static constexpr float kPopInSeconds = 0.35f;
-  // Opens the shell store over the panel, leaving the clock as it is; the store installs it.
-  static inline std::function<void()> displayStoreFromRevivePanel;
 
-  // The video offered; the level controller has it loaded at the level's start.
-  RewardedVideo rewardedVideo;
-  void LoadRewardedVideo();
-  bool IsRewarderADLoaded() const { return rewardedVideo.IsLoaded(); }
+  // A video the ad wrapper can show now; none once ads are removed.
+  static bool IsRewarderADLoaded();
 
   void Display();
   void OnBtnBKeToReviveClick();

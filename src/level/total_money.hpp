@@ -1,6 +1,7 @@
 #pragma once
 // The coin counter at the top right of the level screen. The level's money lives here and is
 // shown by the counter's own label; buying checks GetMoney first, the counter has no bound.
+#include "foundation/global.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/text.hpp"
@@ -12,8 +13,9 @@ class TotalMoney : public platform::Behaviour {
 
   int GetMoney() const { return money_; }
   void SetMoney(int m);
-  void AddMoney(int addby) { SetMoney(money_ + addby); }
-  void DecreaseMoney(int decreaseBy) { SetMoney(money_ - decreaseBy); }
+  // Held at the ends of int: a chest on a counter near the top cannot turn it negative.
+  void AddMoney(int addby) { SetMoney(Global::SaturatingAdd(money_, addby)); }
+  void DecreaseMoney(int decreaseBy) { SetMoney(Global::SaturatingAdd(money_, -static_cast<long long>(decreaseBy))); }
   // Warning sound every time; one red blink at a time.
   void NotEnoughMoneyWarn();
 

@@ -1,7 +1,7 @@
 #include "pets/animal_bian_bian_fish.hpp"
 
 #include "foundation/global.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_bian_bian_fish_data_object.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/core/game_object.hpp"
@@ -38,7 +38,7 @@ platform::Vec2 AnimalBianBianFish::ObtainShortestJingBiThatNeedDrivedUp() const 
   if (!GM() || y >= needDriveAwayPosY) return Global::NO_POSITION;
   const JingBi* best = nullptr;
   float bestY = 0;
-  for (auto& ref : GM()->jingbiList) {
+  for (auto& ref : GM()->ObtainJingBiList()) {
     platform::GameObject* go = ref.get();
     const JingBi* coin = go ? go->get_component<JingBi>() : nullptr;
     if (!coin || !go->active_in_hierarchy() || coin->isCollected) continue;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/audio_manager.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_d_xiang_data_object.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/core/game_object.hpp"

@@ -1,6 +1,6 @@
 #include "pets/animal_fish_bone.hpp"
 
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_fish_bone_data_object.hpp"
 #include "platform/storage/record.hpp"
 #include "platform/graphics/sprite_renderer.hpp"

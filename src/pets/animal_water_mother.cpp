@@ -1,7 +1,7 @@
 #include "pets/animal_water_mother.hpp"
 
 #include "foundation/global.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_water_mother_data_object.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/core/game_object.hpp"

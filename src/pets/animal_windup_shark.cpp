@@ -1,7 +1,7 @@
 #include "pets/animal_windup_shark.hpp"
 
 #include "foundation/audio_manager.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_windup_shark_data_object.hpp"
 #include "platform/storage/record.hpp"
 #include "platform/graphics/sprite_renderer.hpp"

@@ -1,7 +1,7 @@
 #include "pets/animal_wo_liu.hpp"
 
 #include "foundation/global.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_wo_liu_data_object.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/collider_2d.hpp"

@@ -2,7 +2,7 @@
 
 #include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
-#include "level/game_manager.hpp"
+#include "pets/pet_host.hpp"
 #include "pets/animal_zheng_zhu_bei_data_object.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/engine.hpp"

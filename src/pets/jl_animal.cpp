@@ -5,7 +5,6 @@
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
-#include "level/game_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/core/dump_fields.hpp"
@@ -16,6 +15,9 @@
 #include "platform/graphics/renderer.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
+#include "pets/pet_host.hpp"
+#include "tank/aliens/alb_segment.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/alien_seam.hpp"
 #include "tank/aliens/jl_alien.hpp"
 
@@ -48,7 +50,10 @@ std::string JLAnimal::ObtainSaveData() const { return started() ? GetSaveData() 
 
 void JLAnimal::on_created() {
   animator = game_object().get_component<platform::Animator>();
-  if (platform::GameObject* gm = game_object().engine().find("GameManager")) gameManager = gm->get_component<GameManager>();
+  host_ = PetHost::Find(game_object().engine());
+  if (platform::GameObject* gm = game_object().engine().find_by_name("GameManager"))
+    for (const auto& c : gm->components())
+      if (dynamic_cast<PetHost*>(c.get()) == host_) gameManager = c.get();
   if (platform::GameObject* canvas = game_object().find("KDouNameCanvas")) {
     kdouBSNameCanvas = canvas;
     if (platform::GameObject* green = canvas->find("GreenKDouName"))
@@ -81,7 +86,7 @@ void JLAnimal::on_enabled() {
 
 void JLAnimal::on_trigger_enter(platform::Collider2D& other) { DetectHitByQuanTouCollider(other); }
 
-GameManager* JLAnimal::GM() const { return gameManager.get(); }
+PetHost* JLAnimal::GM() const { return gameManager ? host_ : nullptr; }
 
 platform::SpriteRenderer* JLAnimal::Sprite() const { return game_object().get_component<platform::SpriteRenderer>(); }
 
@@ -209,25 +214,39 @@ void JLAnimal::CounterTick() {
 
 JLAlien* JLAnimal::GetClosestAlienToAnimal() const {
   if (!GM() || IsBossLevel()) return nullptr;
-  for (auto& ref : GM()->alienList) {
+  for (auto& ref : GM()->ObtainAlienList()) {
     platform::GameObject* go = ref.get();
     JLAlien* a = go ? go->get_component<JLAlien>() : nullptr;
     if (a && !a->isDead) return a;
   }
-  // The long-bone alien's power head joins here once that alien has its class.
+  platform::GameObject* lb = GM()->ObtainAlienLongBone();
+  AlienLongBone* chain = lb ? lb->get_component<AlienLongBone>() : nullptr;
+  if (chain && !chain->isAlienLongBonesAllDead) return chain->ObtainPowerHead();
   return nullptr;
 }
 
 bool JLAnimal::IsAlienCollider(const platform::Collider2D& collider) {
-  // The long-bone alien's parts count only while not broken; until its class answers that,
-  // they are not hit.
-  return collider.game_object().compare_tag("Alien");
+  const platform::GameObject& go = collider.game_object();
+  if (go.compare_tag("Alien")) return true;
+  if (!go.compare_tag("AlienLongBoneBoneSegment") && !go.compare_tag("AlienLongBoneRoundHead") &&
+      !go.compare_tag("AlienLongBoneSharpHead"))
+    return false;
+  const ALBSegment* segment = go.get_component<ALBSegment>();
+  return segment && !segment->isBroken;
+}
+
+JLAlien* JLAnimal::AlienOfCollider(const platform::Collider2D& collider) {
+  return collider.game_object().get_component<JLAlien>();
+}
+
+bool JLAnimal::IsRestingEightClaw(const JLAlien* alien) {
+  return alien && alien->IsEgihtClawFishAlien() && alien->IsXiuXiState();
 }
 
 void JLAnimal::DetectHitByQuanTouCollider(platform::Collider2D& collider) {
   if (!PushByAnimalQEiQuanTouCollider(collider)) return;
   if (isComeKDouBSheng) {
-    // Turning it back into the tadpole is the controller's pet powers' work.
+    if (GM()) GM()->BShengAnimalHitByQuanTou();
     return;
   }
   AnimalHitByQEiQuanTou();

@@ -19,8 +19,8 @@ class GameObject;
 class Image;
 class SpriteRenderer;
 }
-class GameManager;
 class JLAlien;
+class PetHost;
 
 class JLAnimal : public BaseClass {
  public:
@@ -29,7 +29,7 @@ class JLAnimal : public BaseClass {
   platform::Ref<platform::Animator> animator;
   bool isReachTargetPos = true;
   platform::Vec2 targetPosition{};
-  platform::Ref<GameManager> gameManager;
+  platform::Ref<platform::Component> gameManager;  // the PetHost on "GameManager"
   bool isDead = false;
   bool isCanAttackAlien = true;
   bool isTurning = false;
@@ -57,9 +57,15 @@ class JLAnimal : public BaseClass {
 
   Direction GetRandomDirection() const;
   platform::Vec2 GetRandomPosition() const;
-  // The first living alien of the controller's list; none on the boss level.
+  // The first living alien of the controller's list, else a living long-bone alien's power
+  // head; none on the boss level.
   JLAlien* GetClosestAlienToAnimal() const;
+  // An alien's collider, or a long-bone alien's part that is not broken off.
   static bool IsAlienCollider(const platform::Collider2D& collider);
+  // The alien a touched collider belongs to, or none.
+  static JLAlien* AlienOfCollider(const platform::Collider2D& collider);
+  // An eight-claw alien at rest is no foe.
+  static bool IsRestingEightClaw(const JLAlien* alien);
   void DetectHitByQuanTouCollider(platform::Collider2D& collider);
 
   void DisplayKDouBShengBubble();
@@ -82,7 +88,7 @@ class JLAnimal : public BaseClass {
   void on_enabled() override;
   void on_trigger_enter(platform::Collider2D& other) override;
 
-  GameManager* GM() const;
+  PetHost* GM() const;
   platform::SpriteRenderer* Sprite() const;
   platform::Vec2 Position2() const;
   void SetPosition2(platform::Vec2 p);
@@ -121,4 +127,5 @@ class JLAnimal : public BaseClass {
   int period_ = 0;
   std::function<void()> power_;
   std::function<bool()> extraCondition_;
+  PetHost* host_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/global.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "modes/adventure/alien_wave_hook.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -99,12 +101,12 @@ void XNiGameLevel::on_start() {
     DataManager::SetDidShowXNiClickStoreToBuyFishTip();
   }
   AdjustTopRightUILayout();
-  // The banner at (120, 0) comes with the ad wrapper; the desktop has no ad network.
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(Global::AdmobBannerTopXOffset, 0);
 }
 
 void XNiGameLevel::on_destroyed() {
   GameManager::on_destroyed();
-  // Hiding the banner comes with the ad wrapper.
+  GAdMobManager::HideBannerIfAny();
 }
 
 void XNiGameLevel::InitThePurasedXNiFishes() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,14 @@ TEST_F(DataManagerTest, ProfilePrefixAndKeyScheme) {
   DataManager::ChangeBeKeValueBy(-600);
   EXPECT_EQ(store->get_int(std::string(kProfile) + "TotalBKe"), -100);
   EXPECT_EQ(store->get_int("TotalBKe"), 42);
+  // Unbounded but for the ends of int: a reward on a total near the top does not wrap around.
+  DataManager::SetBKeValue(INT_MAX - 100);
+  DataManager::ChangeBeKeValueBy(5000);
+  EXPECT_EQ(DataManager::GetBKeValue(), INT_MAX);
+  DataManager::SetBKeValue(INT_MIN + 1);
+  DataManager::ChangeBeKeValueBy(-500);
+  EXPECT_EQ(DataManager::GetBKeValue(), INT_MIN);
+  DataManager::SetBKeValue(-100);
 
   DataManager::SetMenuPromptDisplayedConfig(MenuPromptType::GMJiDan);
   EXPECT_EQ(store->get_int(std::string(kProfile) + "MenuPromptHasDisplayedConfig-GMJiDan"), 1);

@@ -59,6 +59,22 @@ TEST(GlobalText, RandomStringsUseTheAlphabetAndTheLengths) {
   EXPECT_EQ(lengths.size(), 10u);
 }
 
+TEST(GlobalText, AShortRandomStringIsNeverOneAlreadyTaken) {
+  // A source that keeps drawing the same characters: the answer steps past every taken string.
+  std::vector<float> zeros(5 * 40, 0.f);
+  for (float z : zeros) platform::Random::queue_values({z});
+  EXPECT_EQ(Global::GetShortRandomStringNotIn({"aaaaa", "aaaab"}), "aaaac");
+  platform::Random::clear_queue();
+  // The last character wraps into the one before it.
+  for (float z : zeros) platform::Random::queue_values({z});
+  EXPECT_EQ(Global::GetShortRandomStringNotIn({"aaaaa"}), "aaaab");
+  platform::Random::clear_queue();
+  platform::Random::seed(5);
+  const std::string first = Global::GetShortRandomString();
+  platform::Random::seed(5);
+  EXPECT_NE(Global::GetShortRandomStringNotIn({first}), first);
+}
+
 TEST_F(GlobalTest, HatchedListHasNoDuplicatesAndNeverTheBoss) {
   EXPECT_EQ(Global::GetHasFuHuaAnimalCount(), 0);
   Global::AddAnimalToHasFuHuaAnimalList(AnimailType::FishMother);

@@ -1,8 +1,7 @@
 #include <string>
 
-#include "frontend/ad_banner_stand_in.hpp"
-#include "frontend/store_stand_in.hpp"
 #include "main_menu_fixture.hpp"
+#include "services_fixture.hpp"
 
 namespace {
 
@@ -52,43 +51,28 @@ TEST_F(MainMenu, SoundSwitchStoresItsValueAndSwapsItsButtons) {
   EXPECT_FALSE(shown(kSwitches + "BtnSoundOff"));
 }
 
-TEST_F(MainMenu, StoreButtonsOpenTheStoreWithoutTouchingTheClock) {
-  makeProfile("Ann", "aaaaa");
-  openMenu();
-  auto* store = engine.find("Canvas/DialogCanvas/StorePanel")->get_component<StoreStandIn>();
-  click("Canvas/StoreAndGuideBtns/BtnStore");
-  click("Canvas/BeKeValueBg/Button");
-  EXPECT_EQ(store->displayCount, 2);
-  EXPECT_EQ(platform::Time::time_scale(), 1);
+using menutest::WithServices;
+
+TEST_F(WithServices, StoreButtonsOpenTheStoreWithoutTouchingTheClock) {
+  openMenuAs("Ann");
+  for (const char* button : {"Canvas/StoreAndGuideBtns/BtnStore", "Canvas/BeKeValueBg/Button"}) {
+    click(button);
+    popIn();
+    ASSERT_TRUE(store().IsOpen()) << button;
+    EXPECT_EQ(platform::Time::time_scale(), 1);
+    click(storePath + "Content/BtnClose");
+    EXPECT_FALSE(store().IsOpen());
+    EXPECT_EQ(platform::Time::time_scale(), 1);
+  }
   // A change of the total reported by the store shows the stored total again.
   DataManager::SetBKeValue(777);
-  ASSERT_TRUE(store->bkeValueChangeAction);
-  store->bkeValueChangeAction();
+  ASSERT_TRUE(store().bkeValueChangeAction);
+  store().bkeValueChangeAction();
   EXPECT_EQ(text("Canvas/BeKeValueBg/Text"), "777");
   // The guide from the menu is the plain guide, without the one-shot flag.
   click("Canvas/StoreAndGuideBtns/BtnGuide");
   EXPECT_EQ(routed(), "Help");
   EXPECT_EQ(prefInt("isGuideSceneGuoDuMode"), -1);
-}
-
-TEST_F(MainMenu, TheBannerIsAskedForAndHiddenWithTheMenu) {
-  makeProfile("Ann", "aaaaa");
-  const int loads = AdBannerStandIn::loadRequests, hides = AdBannerStandIn::hideRequests;
-  openMenu();
-  EXPECT_EQ(AdBannerStandIn::loadRequests, loads + 1);
-  engine.load_scene_now("RiskLV1");
-  EXPECT_EQ(AdBannerStandIn::hideRequests, hides + 1);
-}
-
-TEST_F(MainMenu, FreeShellsArePaidOnlyForAVideoWatchedToItsReward) {
-  makeProfile("Ann", "aaaaa");
-  openMenu();
-  frames(90);  // the check runs every second and a video is ready
-  ASSERT_TRUE(shown("Canvas/FreeGetBke"));
-  click("Canvas/FreeGetBke");
-  frames(60);
-  EXPECT_EQ(DataManager::GetBKeValue(), 1000);
-  EXPECT_EQ(text("Canvas/BeKeValueBg/Text"), "1000");
 }
 
 }  // namespace

@@ -87,6 +87,25 @@ TEST_F(MainMenu, TheSameNameTwiceMakesTwoProfilesShownAlike) {
   EXPECT_EQ(content->size_delta().y, 160);
 }
 
+TEST_F(MainMenu, TwoProfilesOfOneNameMadeAtTheSameMomentAfterLaunchDiffer) {
+  // Each launch with the same seed draws the same characters at the same point.
+  openMenu();
+  platform::Random::seed(1);
+  typeName("Ann");
+  const std::string first = DataManager::ObtainCurrentAccount();
+  click("Canvas/Account");
+  click(kList + "/BG/BtnNewUser");
+  platform::Random::seed(1);
+  typeName("Ann");
+  const std::string second = DataManager::ObtainCurrentAccount();
+  EXPECT_NE(first.substr(first.size() - 5), second.substr(second.size() - 5));
+  EXPECT_EQ(DataManager::ObtainAccounts(), first + "∞™∞" + second);
+  // Their values are apart: shells spent in one stay in it.
+  DataManager::SetBKeValue(7);
+  DataManager::KeepCurrentAccount(first);
+  EXPECT_EQ(DataManager::GetBKeValue(), 500);
+}
+
 TEST_F(MainMenu, ChoosingARowSwitchesEveryValueOfTheProfile) {
   const std::string ann = makeProfile("Ann", "aaaaa");
   DataManager::SetBKeValue(1200);

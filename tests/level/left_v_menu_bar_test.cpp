@@ -323,7 +323,7 @@ TEST_F(ShopBar, ChallengePricesRiseEveryFourSecondsOfGameTime) {
   b.ShowGMShiWuTypeButton(ShiWuType::Medium);
   money().SetMoney(1000);
   b.OnBtnGMShiWuTypeClick();  // the best food: MAX
-  b.StartTZhanMDIncreasePriceTimer();
+  // The challenge controller started the rises with the level.
   seconds(3.9);
   EXPECT_EQ(b.gmShiwuCountMoneyNeeded, 300);
   seconds(0.15);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "foundation/records/xni_fish_config_item_info.hpp"
 #include "level_scene_fixture.hpp"
 #include "platform/core/log.hpp"
+#include "platform/graphics/camera.hpp"
 #include "platform/storage/record.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/fish/zj_fish.hpp"
@@ -169,7 +172,11 @@ TEST_F(LevelRecord, EntriesOfEveryKindSurviveARoundTrip) {
   EXPECT_FLOAT_EQ(chain.pos.y, 1);
   EXPECT_EQ(s.qiuSavedDataStr, r.qiuSavedDataStr);
   EXPECT_EQ(s.animaBZiThatFromZJFishChangeDataStr, r.animaBZiThatFromZJFishChangeDataStr);
-  EXPECT_EQ(s.theAnimalFromKDouBShengDataStr, r.theAnimalFromKDouBShengDataStr);
+  // The tadpole-made swordfish is placed and writes its entry back whole.
+  AnimalDataDict made;
+  ASSERT_TRUE(platform::read_record(s.theAnimalFromKDouBShengDataStr, made)) << s.theAnimalFromKDouBShengDataStr;
+  EXPECT_EQ(made.type, AnimailType::JianFish);
+  EXPECT_GE(made.progress, 0.5f);
   // A missile whose target fish is gone is forgotten.
   EXPECT_EQ(s.guideBombsDataStr, platform::write_record(bomb));
 }
@@ -223,6 +230,109 @@ TEST_F(LevelRecord, ADamagedRecordGivesAFreshOrPartialTankAndNoCrash) {
   EXPECT_EQ(active_in<ShiWu>(gm().shiwuList), 1);
   EXPECT_EQ(active_in<JingBi>(gm().jingbiList), 1);
   EXPECT_EQ(active_in<JLAlien>(gm().alienList), 0);
+}
+
+TEST_F(LevelRecord, ARecordOfAHundredThousandCoinsRestoresOnlyUpToTheCap) {
+  JingBiDataObject coin;
+  coin.type = JingBiType::YinSe;
+  coin.pos = {0.2f, 0.4f};
+  coin.layerOrder = 60;
+  const std::string entry = platform::write_record(coin);
+  GameManagerDataObject r;
+  r.jingbiDataStr.reserve((entry.size() + 1) * 100000);
+  for (int i = 0; i < 100000; ++i) {
+    if (i) r.jingbiDataStr += '@';
+    r.jingbiDataStr += entry;
+  }
+  r.zjFishesDataStr = fish_record(1, {0.5f, 0.5f}, "kept");
+  store(r);
+  restart();
+  frames(1);
+  EXPECT_EQ(active_in<JingBi>(gm().jingbiList), 200);
+  EXPECT_EQ(fish().size(), 1u);  // the lists after it still load
+  const auto line = std::find_if(logged.begin(), logged.end(), [](const std::string& l) {
+    return l.find("drops: 99800 entries past") != std::string::npos;
+  });
+  EXPECT_NE(line, logged.end());
+}
+
+// The record text with its marker position turned into (±1e39, ∓1e39).
+std::string beyond_float(std::string text, int sign) {
+  auto put = [&](const std::string& marker, const std::string& value) {
+    const auto at = text.find(marker);
+    if (at != std::string::npos) text.replace(at, marker.size(), value);
+  };
+  put("12345.5", sign > 0 ? "1e39" : "-1e39");
+  put("6789.5", sign > 0 ? "-1e39" : "1e39");
+  return text;
+}
+
+TEST_F(LevelRecord, NumbersAtTheirLimitsNeitherOverflowNorLeaveTheTank) {
+  // Every counter and order of a fish, a coin and an alien at the ends of int, positions far
+  // beyond float range; the sanitizer build stops on any overflow while they play.
+  auto at_limits = [](ZJFishType type, int sign, const std::string& id) {
+    ZJFishDataObject d;
+    d.type = type;
+    d.pos = {12345.5f, 6789.5f};  // written as numbers no float holds, below
+    d.didEatedShiWuCnt = sign > 0 ? INT_MAX : INT_MIN;
+    d.countTimer = sign > 0 ? INT_MAX : INT_MIN;
+    d.generateJingBiCounter = sign > 0 ? INT_MAX : INT_MIN;
+    d.layerOrder = sign > 0 ? INT_MAX : INT_MIN;
+    d.timerCountForChildBrith = sign > 0 ? INT_MAX : INT_MIN;
+    d.uniqueIDString = id;
+    return beyond_float(platform::write_record(d), sign);
+  };
+  GameManagerDataObject r;
+  r.money = INT_MAX - 3;
+  r.showAlienTimerCount = INT_MAX;
+  r.zjFishesDataStr = at_limits(ZJFishType::Medium, 1, "coin-dropper") + "@" +
+                      at_limits(ZJFishType::MediumFishMom, 1, "mother") + "@" +
+                      at_limits(ZJFishType::biggest, -1, "low");
+  JingBiDataObject coin;
+  coin.type = JingBiType::BaoXiang;
+  coin.pos = {12345.5f, 6789.5f};
+  coin.layerOrder = INT_MAX;
+  r.jingbiDataStr = beyond_float(platform::write_record(coin), -1);
+  store(r);
+  restart();
+  seconds(3);  // the fish tick: coins, births and hunger all count
+
+  const platform::Rect view = [&] {
+    auto* cam = platform::Camera::main();
+    const platform::Vec3 a = cam->screen_to_world_point({0, 0});
+    const platform::Vec3 b = cam->screen_to_world_point({1280, 720});
+    return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+  }();
+  auto inside = [&](platform::Vec3 p) {
+    return p.x >= view.x_min() && p.x <= view.x_max() && p.y >= view.y_min() && p.y <= view.y_max();
+  };
+  int seen = 0;
+  for (auto& ref : gm().zjFishList) {
+    ZJFish* f = ref ? ref->get_component<ZJFish>() : nullptr;
+    if (!f) continue;
+    ++seen;
+    SCOPED_TRACE(f->uniqueIDString);
+    EXPECT_TRUE(inside(f->transform().position()));
+    EXPECT_LE(std::abs(f->layerOrder), 32000);
+    EXPECT_LE(std::abs(f->generateJingBiCounter), 1'000'000'100);
+    EXPECT_LE(std::abs(f->countTimer), 1'000'000'100);
+  }
+  EXPECT_GE(seen, 3);
+  for (auto& ref : gm().jingbiList) {
+    if (JingBi* j = ref ? ref->get_component<JingBi>() : nullptr) {
+      EXPECT_TRUE(inside(j->transform().position()));
+    }
+  }
+  EXPECT_GT(std::count_if(logged.begin(), logged.end(),
+                          [](const std::string& l) { return l.find("out of range clamped") != std::string::npos; }),
+            0);
+  // The money at the top stays there when a chest is paid in.
+  EXPECT_EQ(money().GetMoney(), INT_MAX - 3);
+  money().AddMoney(2000);
+  EXPECT_EQ(money().GetMoney(), INT_MAX);
+  money().DecreaseMoney(INT_MAX);
+  money().DecreaseMoney(INT_MAX);
+  EXPECT_EQ(money().GetMoney(), -INT_MAX);
 }
 
 TEST_F(LevelRecord, TheSixSecondRepetitionSavesOnGameTimeOnly) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pet_fixture.hpp"
+#include "pets/animal_d_xiang.hpp"
 #include "pets/animal_fish_bone.hpp"
 #include "pets/animal_water_mother.hpp"
 #include "pets/animal_windup_shark.hpp"
@@ -167,6 +168,40 @@ TEST_F(PetScene, ARestoredOpenOysterClosesWhenItsOpenTimeIsUp) {
   seconds(0.2);
   EXPECT_FALSE(oyster.isOpening);
   EXPECT_TRUE(oyster.animator->get_bool("isCloseWithZhengzhu"));
+}
+
+TEST_F(PetScene, TheOysterSitsOnTheSandAtTheSpotOfItsScene) {
+  auto& oyster = pet<AnimalZhengZhuBei>(AnimailType::ZhengZhuBei);
+  frames(1);
+  platform::GameObject* spot = engine.find("B1/AnimalZhengZhuBeiPlaceHolder");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(at(oyster.game_object()), at(*spot));
+  EXPECT_LT(oyster.transform().position().y, oyster.availableSwimArea.y + 0.3f);  // on the floor, not mid-water
+}
+
+// The pellet eater throws its star up with a tween; once the star is collected that tween must
+// neither steer its flight nor, later, drag the same star made again from the pool.
+TEST_F(PetScene, APushedUpStarCollectedAtOnceIsNotDraggedWhenItIsMadeAgain) {
+  platform::GameObject* go = gm().DisplayAnimal(AnimailType::DXiang, false);
+  JLAnimal::Of(go)->RestoreFromSavedData(R"({"theDirection":0,"pos":{"x":0,"y":0},"eatedShiWuCnt":2})");
+  frames(1);
+  gm().CreateShiWu(ShiWuType::Little, at(*go), true);
+  JingBi* star = nullptr;
+  for (int i = 0; i < 60 * 4 && !star; ++i) {
+    frames(1);
+    for (auto& ref : gm().jingbiList)
+      if (JingBi* j = ref->get_component<JingBi>(); j && j->theType == JingBiType::XingXing) star = j;
+  }
+  ASSERT_NE(star, nullptr) << "the third meal gives a star";
+  star->SetCollected(true);
+  for (int i = 0; i < 60 * 2 && star->game_object().active_self(); ++i) frames(1);
+  ASSERT_FALSE(star->game_object().active_self());
+  platform::GameObject* again = gm().CreateJingBi(JingBiType::XingXing, {3, 1}, 10, true);
+  ASSERT_EQ(again, &star->game_object());
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    EXPECT_NEAR(again->transform().position().x, 3, 0.01f) << i;
+  }
 }
 
 }  // namespace

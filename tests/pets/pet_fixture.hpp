@@ -12,6 +12,9 @@
 #include "platform/core/game_object.hpp"
 #include "platform/storage/memory_pref_store.hpp"
 #include "platform/core/random.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/input/input_event.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
 
@@ -48,6 +51,38 @@ class PetScene : public ::testing::Test {
   platform::GameObject* alien() {
     gm().ShowBlueAlien({0, 0});
     return gm().alienList.back().get();
+  }
+  // An alien of a kind at a point; the long-bone alien is held apart from the list.
+  platform::GameObject* alien(AlienType type, platform::Vec2 at) {
+    switch (type) {
+      case AlienType::Yellow: gm().ShowYellowAlien(at); break;
+      case AlienType::Pangzi: gm().ShowPangZiAlien(at); break;
+      case AlienType::MissleCar: gm().ShowMissleCar(at); break;
+      case AlienType::EgihtClawFish: gm().ShowEgihtClawFish(at); break;
+      case AlienType::StoneMan: gm().ShowStoneMan(at); break;
+      case AlienType::SmallBlue: gm().ShowSmallBlueAlien(at); break;
+      case AlienType::LongBoneRoundHead: gm().ShowLongBoneAlien(at); return gm().alienLongBone.get();
+      default: gm().ShowBlueAlien(at); break;
+    }
+    return gm().alienList.back().get();
+  }
+  // An alien's health, the long-bone alien's shared one for the chain.
+  static int health(platform::GameObject* go) {
+    if (auto* chain = go->get_component<AlienLongBone>()) return chain->alienALBHealthValue;
+    return go->get_component<JLAlien>()->alienHealthValue;
+  }
+  static platform::Vec2 at(const platform::GameObject& go) { return platform::Vec2(go.transform().position()); }
+
+  // Taps through the level's own input, which the controller reads once the level plays.
+  void play() { gm().isLevelFail = false; }
+  void tapWorld(platform::Vec2 world) {
+    const platform::Vec2 s = platform::Camera::main()->world_to_screen_point({world.x, world.y, 0});
+    for (auto type : {platform::InputEvent::Type::PointerDown, platform::InputEvent::Type::PointerUp}) {
+      platform::InputEvent e;
+      e.type = type;
+      e.position = s;
+      engine.step(1.0 / 60, {e});
+    }
   }
   int coins(JingBiType type) {
     int n = 0;

@@ -1,6 +1,14 @@
 // Each money pet's record: the exact keys in order, and a restore that saves the same text.
-#include "pet_fixture.hpp"
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "foundation/asset_manager.hpp"
+#include "foundation/data_manager.hpp"
 #include "level/game_manager.hpp"
+#include "pet_fixture.hpp"
+#include "pets/animal_zheng_zhu_bei.hpp"
 
 namespace pettest {
 namespace {
@@ -32,7 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{AnimailType::FishBone, R"({"timeCount":7,"theDirection":0,"pos":{"x":0.5,"y":-1.0}})"},
         RecordCase{AnimailType::WindupShark, R"({"pos":{"x":-1.25,"y":0.5},"theDirection":1,"timerCount":4})"},
         RecordCase{AnimailType::DXiang, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0},"eatedShiWuCnt":14})"},
-        RecordCase{AnimailType::Tortoise, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":1})"}));
+        RecordCase{AnimailType::Tortoise, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":1})"},
+        RecordCase{AnimailType::JianFish, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"},
+        RecordCase{AnimailType::RedShark,
+                   R"({"theDirection":0,"pos":{"x":-1.25,"y":0.5},"timerCount":17,"isNeedEatLittleFish":true})"},
+        RecordCase{AnimailType::XiaoKL, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0},"timerCount":4})"},
+        RecordCase{AnimailType::QEi,
+                   R"({"theDirection":0,"pos":{"x":0.5,"y":-1.0},"isSleep":true,"fireQuanTouTimes":3})"},
+        RecordCase{AnimailType::FishMother,
+                   R"({"timerCount":12,"isBabying":true,"pos":{"x":0.5,"y":-1.0},"theDirection":1})"},
+        RecordCase{AnimailType::SeaHorse, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":0})"},
+        RecordCase{AnimailType::BeautyFish, R"({"pos":{"x":0.5,"y":-1.0},"theDirection":1,"timerCount":20})"},
+        RecordCase{AnimailType::FlashFish, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":1,"state":2,"timercount":0})"},
+        RecordCase{AnimailType::RelifeFish, R"({"timeCount":0,"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"},
+        RecordCase{AnimailType::WhiteHaiTun, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":0,"isHasPostSonar":true})"},
+        RecordCase{AnimailType::KDou, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"}));
 
 TEST_F(PetScene, BadRecordsLeaveAFreshPet) {
   for (const char* text : {"", "not json", R"({"timeCount":"seven"})"}) {
@@ -48,11 +70,20 @@ TEST_F(PetScene, TheFloorPetsRestoreTheirXOnTheirFloorLine) {
   snail.RestoreFromSavedData(R"({"theDirection":1,"positionX":1.5})");
   JLAnimal& flat = *JLAnimal::Of(gm().DisplayAnimal(AnimailType::BianBianFish, false));
   flat.RestoreFromSavedData(R"({"posx":-1.5,"thedirection":0})");
+  JLAnimal& conch = *JLAnimal::Of(gm().DisplayAnimal(AnimailType::Conch, false));
+  conch.RestoreFromSavedData(R"({"pos":{"x":2.5,"y":1.0}})");
+  JLAnimal& crab = *JLAnimal::Of(gm().DisplayAnimal(AnimailType::DaZhaXie, false));
+  crab.RestoreFromSavedData(R"({"posx":-0.5})");
+  EXPECT_EQ(crab.ObtainSaveData(), R"({"posx":-0.5})");
   frames(1);  // start-up places them, and one frame of crawling follows
   EXPECT_NEAR(snail.transform().position().x, 1.5f, 0.03f);
   EXPECT_FLOAT_EQ(snail.transform().position().y, snail.availableSwimArea.y - 0.2f);
   EXPECT_NEAR(flat.transform().position().x, -1.5f, 0.04f);
   EXPECT_FLOAT_EQ(flat.transform().position().y, flat.availableSwimArea.y + 0.1f);
+  EXPECT_NEAR(conch.transform().position().x, 2.5f, 0.05f);
+  EXPECT_FLOAT_EQ(conch.transform().position().y, conch.availableSwimArea.y);
+  EXPECT_NEAR(crab.transform().position().x, -0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(crab.transform().position().y, crab.availableSwimArea.y - 0.12f);
   EXPECT_EQ(snail.theDirection, Direction::Left);
   EXPECT_LT(flat.transform().local_scale().x, 0);  // facing Right: mirrored
 }
@@ -64,6 +95,63 @@ TEST_F(PetScene, TheLevelRecordCarriesEachPetsOwnRecord) {
   EXPECT_NE(saved.find(R"("type":6)"), std::string::npos) << saved;
   EXPECT_NE(saved.find("timeCount"), std::string::npos) << saved;
   EXPECT_EQ(bone.CounterValue(), 3);
+}
+
+}  // namespace
+}  // namespace pettest
+
+namespace pettest {
+namespace {
+
+// A pet's record with its place taken out: what must come back exactly after a restart.
+std::string WithoutPlace(const std::string& record) {
+  static const std::regex place(R"re("(pos|posx|positionX)":(\{[^}]*\}|[-0-9.e]+))re");
+  return std::regex_replace(record, place, "\"$1\":_");
+}
+
+// The pets whose counter ticks at start-up go on with one second more.
+std::string TickedAtStartUp(AnimailType type, const std::string& record) {
+  if (type != AnimailType::FishBone && type != AnimailType::WindupShark && type != AnimailType::ZhengZhuBei) return record;
+  std::smatch m;
+  static const std::regex counter(R"re("(timeCount|timerCount)":([0-9]+))re");
+  if (!std::regex_search(record, m, counter)) return record;
+  return m.prefix().str() + "\"" + m[1].str() + "\":" + std::to_string(std::stoi(m[2].str()) + 1) + m.suffix().str();
+}
+
+// Every kind of pet picked for one level; the level saves, restarts and brings each back as its
+// own class with its state.
+TEST_F(PetScene, EveryPickedKindComesBackWithItsStateAfterARestart) {
+  std::string picks;
+  std::vector<AnimailType> kinds;
+  for (int v = 0; v <= static_cast<int>(AnimailType::QEi); ++v) {
+    if (v == static_cast<int>(AnimailType::BOSS) || v == static_cast<int>(AnimailType::BonusAnimal)) continue;
+    if (!AssetManager::At(AssetManager::GetAssetManager().animalTemplates, v < 20 ? v : v - 1)) continue;
+    kinds.push_back(static_cast<AnimailType>(v));
+    picks += (picks.empty() ? "" : "*") + std::to_string(v);
+  }
+  DataManager::KeepPickedAnimalsData(GameMode::Risk, picks);
+  ASSERT_TRUE(engine.load_scene_now("RiskLV3"));
+  frames(1);
+  gm().isLevelFail = true;
+  ASSERT_EQ(gm().pickedAnimalList.size(), kinds.size());
+  seconds(12);  // the counters move
+  gm().KeepGameManagerData();
+  std::map<AnimailType, std::string> before;
+  for (auto& ref : gm().pickedAnimalList) before[JLAnimal::Of(ref.get())->GetAnimalType()] = JLAnimal::Of(ref.get())->GetSaveData();
+
+  ASSERT_TRUE(engine.load_scene_now("RiskLV3"));
+  frames(2);  // placed, restored and started
+  ASSERT_EQ(gm().pickedAnimalList.size(), kinds.size());
+  for (auto& ref : gm().pickedAnimalList) {
+    JLAnimal* pet = JLAnimal::Of(ref.get());
+    ASSERT_NE(pet, nullptr);
+    const AnimailType type = pet->GetAnimalType();
+    SCOPED_TRACE(static_cast<int>(type));
+    auto* oyster = dynamic_cast<AnimalZhengZhuBei*>(pet);
+    EXPECT_TRUE(oyster ? oyster->isInitFromSavedData : pet->isInitDataFromSaved);
+    ASSERT_TRUE(before.count(type));
+    EXPECT_EQ(WithoutPlace(pet->GetSaveData()), WithoutPlace(TickedAtStartUp(type, before[type])));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ struct XNiTYouFishDataObject {
   bool isXNiLevelFish = true;
   std::string xnifishDataString;
 
+  std::string ObtainSaveDataString() const;
+  // Rewrites the nested purchase record with its hidden flag; unreadable nested data is left.
+  void SetXniFishHidden(bool hidden);
+
   template <class V>
   void fields(V& v) {
     v("type", type);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/data_manager.hpp"
+#include "frontend/g_ad_mob_manager.hpp"
 #include "modes/adventure/alien_wave_def.hpp"
 #include "modes/adventure/alien_wave_hook.hpp"
 #include "platform/core/dump_fields.hpp"
@@ -22,13 +23,6 @@ void JLRiskGame::on_start() {
   riskPlayingLevelDataObject = std::make_shared<RiskPlayingLevelDataObject>(DataManager::GetRiskPlayingLevelDataObject());
   LoadAdmobBannerAD();
   AdjustTopRightUILayout();
-}
-
-// The boss level keeps this controller until it has its own class: one blue alien per wave,
-// through the same wave hook the level rows use.
-void JLRiskGame::ShowAlien(bool alienComeOutAtOnce) {
-  static const AlienWaveDef kOneBlue{1, false, {{WaveAlien::Blue}}};
-  AlienWaveHook::ShowAlien(*this, kOneBlue, alienComeOutAtOnce);
 }
 
 RiskPlayingLevelDataObject& JLRiskGame::Record() {
@@ -74,10 +68,10 @@ void JLRiskGame::on_destroyed() {
   HideAdmobBannerAD();
 }
 
-// The banner comes with the ad wrapper; the desktop has no ad network, so there is nothing to
-// place or hide yet.
-void JLRiskGame::LoadAdmobBannerAD() {}
-void JLRiskGame::HideAdmobBannerAD() {}
+void JLRiskGame::LoadAdmobBannerAD() {
+  if (GAdMobManager* ads = GAdMobManager::Get()) ads->LoadAdmobBannerAD(kBannerPosition.x, kBannerPosition.y);
+}
+void JLRiskGame::HideAdmobBannerAD() { GAdMobManager::HideBannerIfAny(); }
 
 void JLRiskGame::describe(platform::DumpFields& out) const {
   GameManager::describe(out);

@@ -8,14 +8,10 @@
 
 class JLRiskGame : public GameManager {
  public:
-  // The scene's level when no level row says it (the boss level, until it has its own class).
+  // The scene's level when no level row says it.
   LevelType sceneLevelType = LevelType::LV1;
 
   LevelType GetLevelType() const override { return sceneLevelType; }
-  // The boss level's waves until it has its own class: one blue alien per wave, announced 4 s
-  // ahead (or at once when a restored level resumes a wave that was due). The level rows of
-  // RiskLV bring their own.
-  void ShowAlien(bool alienComeOutAtOnce) override;
 
   // The level after `running`: LV1 after the boss level. After LV20 comes LVBoss.
   static LevelType GetNextLevelType(LevelType running);

@@ -10,7 +10,7 @@ namespace platform {
 
 class DumpFields {
  public:
-  using Value = std::variant<bool, long long, double, std::string>;
+  using Value = std::variant<bool, long long, double, std::string, std::vector<std::string>>;
   void add(std::string_view key, bool v) { put(key, v); }
   void add(std::string_view key, int v) { put(key, static_cast<long long>(v)); }
   void add(std::string_view key, long long v) { put(key, v); }
@@ -18,6 +18,7 @@ class DumpFields {
   void add(std::string_view key, double v) { put(key, v); }
   void add(std::string_view key, std::string_view v) { put(key, std::string(v)); }
   void add(std::string_view key, const char* v) { put(key, std::string(v)); }
+  void add(std::string_view key, std::vector<std::string> v) { put(key, std::move(v)); }
   const std::vector<std::pair<std::string, Value>>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
 

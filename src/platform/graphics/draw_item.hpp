@@ -1,8 +1,10 @@
 #pragma once
 // What the backends draw: each renderer hands the frame's draw list its items in world space.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.hpp"
 #include "platform/graphics/sprite.hpp"
@@ -26,6 +28,9 @@ struct DrawItem {
   float fill_amount = 1;            // Sprite items cut to a part of the box
   Fill fill_method = Fill::Horizontal;
   std::string text;                 // Text items
+  // The lines a label was broken into; without them only explicit breaks start a new line.
+  std::shared_ptr<const std::vector<std::string>> lines;
+  float line_height = 0;            // world units between baselines, with lines
   float font_size = 0.3f;           // world units
   Align align = Align::Center;
   bool bold = false;

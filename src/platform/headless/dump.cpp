@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/graphics/camera.hpp"
@@ -9,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace platform {
 namespace {
@@ -28,6 +30,18 @@ void add_object(Json& list, const GameObject& go, const Camera* cam) {
   if (cam) {
     Vec2 s = cam->world_to_screen_point(p);
     o["screen"] = Json{{"x", s.x}, {"y", s.y}};
+    // A UI object's rectangle on screen, in pixels from the bottom-left.
+    if (const auto* rt = go.get_component<RectTransform>()) {
+      Vec2 lo{}, hi{};
+      bool first = true;
+      for (Vec2 c : rt->world_corners()) {
+        Vec2 sc = cam->world_to_screen_point({c.x, c.y, 0});
+        lo = first ? sc : Vec2{std::min(lo.x, sc.x), std::min(lo.y, sc.y)};
+        hi = first ? sc : Vec2{std::max(hi.x, sc.x), std::max(hi.y, sc.y)};
+        first = false;
+      }
+      o["rect"] = Json{{"x", lo.x}, {"y", lo.y}, {"width", hi.x - lo.x}, {"height", hi.y - lo.y}};
+    }
   }
   Json comps = Json::array();
   DumpFields fields;

@@ -7,6 +7,8 @@
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/graphics/renderer.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/services/local_date.hpp"
 
@@ -30,6 +32,10 @@ bool to_float(std::string_view s, float& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+bool to_coordinate(std::string_view s, float& out) {
+  return to_float(s, out) && std::fabs(out) <= kMaxScriptCoordinate;
+}
+
 bool to_int(std::string_view s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
@@ -46,6 +52,29 @@ std::string rest_after(std::string_view line, std::string_view word) {
 
 }  // namespace
 
+std::string escape_control(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7f) {
+      out += ch;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 ParsedScript parse_script(std::string_view text) {
   ParsedScript out;
   int number = 0;
@@ -54,6 +83,7 @@ ParsedScript parse_script(std::string_view text) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     pos = end + 1;
     ++number;
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -66,11 +96,11 @@ ParsedScript parse_script(std::string_view text) {
     c.line = number;
     std::string_view cmd = words[0];
     auto bad = [&](const std::string& why) {
-      out.error = "line " + std::to_string(number) + ": " + why + ": \"" + std::string(line) + "\"";
+      out.error = "line " + std::to_string(number) + ": " + why + ": \"" + escape_control(line) + "\"";
     };
     auto need_point = [&]() {
-      if (words.size() != 3 || !to_float(words[1], c.point.x) || !to_float(words[2], c.point.y)) {
-        bad("expected two numbers X Y");
+      if (words.size() != 3 || !to_coordinate(words[1], c.point.x) || !to_coordinate(words[2], c.point.y)) {
+        bad("expected two numbers X Y, each within a million pixels");
         return false;
       }
       return true;
@@ -94,7 +124,8 @@ ParsedScript parse_script(std::string_view text) {
       if (c.argument.empty()) return bad("expected a name after " + std::string(cmd)), out;
     } else if (cmd == "wait") {
       float s = 0;
-      if (words.size() != 2 || !to_float(words[1], s) || s < 0) return bad("expected seconds"), out;
+      if (words.size() != 2 || !to_float(words[1], s) || s < 0 || s > kMaxScriptSeconds)
+        return bad("expected seconds from 0 to 1000000"), out;
       c.kind = ScriptCommand::Kind::Wait;
       c.frames = static_cast<int>(std::lround(double(s) * 60));
     } else if (cmd == "date") {
@@ -102,7 +133,8 @@ ParsedScript parse_script(std::string_view text) {
       c.kind = ScriptCommand::Kind::Date;
       c.argument = std::string(words[1]);
     } else if (cmd == "frames") {
-      if (words.size() != 2 || !to_int(words[1], c.frames) || c.frames < 0) return bad("expected a frame count"), out;
+      if (words.size() != 2 || !to_int(words[1], c.frames) || c.frames < 0 || c.frames > kMaxScriptFrames)
+        return bad("expected a frame count from 0 to " + std::to_string(kMaxScriptFrames)), out;
       c.kind = ScriptCommand::Kind::Frames;
     } else {
       return bad("unknown command"), out;
@@ -114,13 +146,22 @@ ParsedScript parse_script(std::string_view text) {
 }
 
 bool screen_point_of(Engine& engine, const GameObject& object, Vec2& out) {
+  // Where a finger presses it: the middle of its rectangle, else of its collider, else of what
+  // it draws, else its position.
   Camera* cam = engine.main_camera();
   Vec3 world = object.transform().position();
-  for (Renderer* r : object.get_components<Renderer>()) {
-    Rect b = r->world_bounds();
-    if (b.width > 0 || b.height > 0) {
-      world = Vec3(b.center());
-      break;
+  auto usable = [](Rect b) { return b.width > 0 || b.height > 0; };
+  if (const auto* rt = object.get_component<RectTransform>(); rt && usable(rt->world_rect())) {
+    world = Vec3(rt->world_rect().center());
+  } else if (const Collider2D* col = object.get_component<Collider2D>(); col && usable(col->bounds())) {
+    world = Vec3(col->bounds().center());
+  } else {
+    for (Renderer* r : object.get_components<Renderer>()) {
+      Rect b = r->world_bounds();
+      if (usable(b)) {
+        world = Vec3(b.center());
+        break;
+      }
     }
   }
   if (!cam) {
@@ -135,16 +176,17 @@ ScriptDriver::ScriptDriver(std::vector<ScriptCommand> commands, DumpWriter dump)
     : commands_(std::move(commands)), dump_(std::move(dump)) {}
 
 bool ScriptDriver::fail(const ScriptCommand& c, const std::string& why) {
-  error_ = "line " + std::to_string(c.line) + ": " + why;
+  error_ = "line " + std::to_string(c.line) + ": " + escape_control(why);
   index_ = commands_.size();
   pending_.clear();
   idle_frames_ = 0;
+  done_ = true;
   return false;
 }
 
 bool ScriptDriver::next_frame(Engine& engine, std::vector<InputEvent>& events) {
   events.clear();
-  if (!error_.empty()) return false;
+  if (done_) return false;
   auto pointer = [](InputEvent::Type t, Vec2 p) {
     InputEvent e;
     e.type = t;
@@ -152,7 +194,10 @@ bool ScriptDriver::next_frame(Engine& engine, std::vector<InputEvent>& events) {
     return e;
   };
   while (pending_.empty() && idle_frames_ == 0) {
-    if (index_ >= commands_.size()) return false;
+    if (index_ >= commands_.size()) {
+      done_ = true;
+      return false;
+    }
     const ScriptCommand& c = commands_[index_++];
     switch (c.kind) {
       case ScriptCommand::Kind::Tap:

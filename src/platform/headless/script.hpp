@@ -31,7 +31,17 @@ struct ParsedScript {
   bool ok() const { return error.empty(); }
 };
 
+// The longest wait (and --seconds) a run accepts: its frame count still fits every counter.
+inline constexpr double kMaxScriptSeconds = 1'000'000;
+inline constexpr int kMaxScriptFrames = static_cast<int>(kMaxScriptSeconds * 60);
+// Screen points further out than this are refused as typing errors.
+inline constexpr float kMaxScriptCoordinate = 1'000'000;
+
+// Lines may end in "\n" or "\r\n".
 ParsedScript parse_script(std::string_view text);
+
+// The text with its control characters written as \r, \n, \t or \xNN, for messages.
+std::string escape_control(std::string_view text);
 
 // Turns commands into the events of each frame, one frame at a time.
 class ScriptDriver {
@@ -41,7 +51,8 @@ class ScriptDriver {
   // Fills the next frame's events; false once every command is done (events then stay empty).
   // A command that cannot run (no such object, no such scene) stops the script with error().
   bool next_frame(Engine& engine, std::vector<InputEvent>& events);
-  bool finished() const { return index_ >= commands_.size() && pending_.empty(); }
+  // True once next_frame has answered false: every command has run (or the script stopped).
+  bool finished() const { return done_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -53,6 +64,7 @@ class ScriptDriver {
   Vec2 last_point_{};
   DumpWriter dump_;
   std::string error_;
+  bool done_ = false;
 };
 
 // Where a tap lands on an object: the centre of what it draws, else its position, in screen pixels.

@@ -1,44 +1,10 @@
 #include "platform/sdl/font_library.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/core/log.hpp"
 
 namespace platform::sdl {
-namespace {
-
-bool readable_file(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return in.good();
-}
-
-}  // namespace
-
-FontLibrary::Lookup FontLibrary::locate(const std::string& setting, const std::string& default_path) {
-  Lookup out;
-  if (!setting.empty()) {
-    if (!readable_file(setting)) {
-      out.error = "font file \"" + setting + "\" from the font setting cannot be read";
-      return out;
-    }
-    out.regular = setting;
-    return out;
-  }
-  if (!readable_file(default_path)) {
-    out.error = "DejaVu Sans not found at " + default_path +
-                ": install the package fonts-dejavu-core or set the font path";
-    return out;
-  }
-  out.regular = default_path;
-  std::string bold = (std::filesystem::path(default_path).parent_path() / "DejaVuSans-Bold.ttf").string();
-  if (readable_file(bold)) out.bold = bold;
-  return out;
-}
-
 FontLibrary::FontLibrary(Lookup files) : files_(std::move(files)) {
   if (TTF_Init() == 0) {
     ttf_ready_ = true;

@@ -5,22 +5,18 @@
 #include <utility>
 
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/ui/font_metrics.hpp"
 
 namespace platform::sdl {
 
 class FontLibrary {
  public:
-  // Where Debian's fonts-dejavu-core puts the face.
-  static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-  struct Lookup {
-    std::string regular;  // the face to use
-    std::string bold;     // its bold sibling, or empty to embolden the regular face
-    std::string error;    // why no face was found; empty when one was
-    bool ok() const { return error.empty(); }
-  };
-  // A non-empty setting must name a readable file; otherwise the default path is tried.
-  static Lookup locate(const std::string& setting, const std::string& default_path = kDefaultPath);
+  static constexpr const char* kDefaultPath = FontFiles::kDefaultPath;
+  // The same files the text layout measures with (platform/ui/font_metrics).
+  using Lookup = FontFiles;
+  static Lookup locate(const std::string& setting, const std::string& default_path = kDefaultPath) {
+    return FontFiles::locate(setting, default_path);
+  }
 
   // Opens nothing yet: faces are opened per size on first use.
   explicit FontLibrary(Lookup files);

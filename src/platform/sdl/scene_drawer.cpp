@@ -9,6 +9,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/sdl/font_library.hpp"
+#include "platform/ui/font_metrics.hpp"
 
 namespace platform::sdl {
 namespace {
@@ -252,9 +253,8 @@ void SceneDrawer::draw_rect(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int pixel_size, bool bold,
-                                                  DrawItem::Align align) {
-  std::string key = std::to_string(pixel_size) + (bold ? "b" : "") + std::to_string(int(align)) + ":" + text;
+SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& line, int pixel_size, bool bold) {
+  std::string key = std::to_string(pixel_size) + (bold ? "b:" : ":") + line;
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
@@ -262,12 +262,8 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int p
   }
   TTF_Font* font = fonts_.font(pixel_size, bold);
   if (!font) return nullptr;
-  // Lines of a several-line text line up as the item asks.
-  TTF_SetFontWrappedAlign(font, align == DrawItem::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                : align == DrawItem::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
   // White glyphs, tinted per item by the colour mod.
-  SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+  SurfacePtr s(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!s) {
     if (!warned_text_) Log::warn(std::string("cannot render a text: ") + TTF_GetError());
     warned_text_ = true;
@@ -282,27 +278,48 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& text, int p
 }
 
 void SceneDrawer::draw_text(const DrawItem& item) {
-  if (item.text.empty()) return;
-  int px = FontLibrary::clamp_size(int(std::lround(item.font_size * ppu_)));
-  if (item.font_size * ppu_ < 1) return;
-  TextEntry* entry = text_texture(item.text, px, item.bold, item.align);
-  if (!entry) return;
+  // The lines the label was laid out in (platform/ui's text layout); a text drawn without them
+  // starts a new line only at its explicit breaks.
+  std::vector<std::string> own;
+  const std::vector<std::string>* lines = item.lines.get();
+  if (!lines) {
+    if (item.text.empty()) return;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= item.text.size(); ++i)
+      if (i == item.text.size() || item.text[i] == '\n') {
+        own.push_back(item.text.substr(start, i - start));
+        start = i + 1;
+      }
+    lines = &own;
+  }
+  if (lines->empty() || item.font_size * ppu_ < 1) return;
+  int px = FontMetrics::pixel_size(item.font_size * ppu_);
+  float line_h = item.line_height > 0 ? item.line_height * ppu_ : FontMetrics::shared().line_height() * float(px);
   float box_w = item.size.x * ppu_, box_h = item.size.y * ppu_;
   Vec2 p = to_target(item.position);
   float left = p.x - item.pivot.x * box_w, top = p.y - (1 - item.pivot.y) * box_h;
-  float tw = float(entry->w), th = float(entry->h);
-  float x = left;
-  if (item.align == DrawItem::Align::Center) x += (box_w - tw) / 2;
-  else if (item.align == DrawItem::Align::Right) x += box_w - tw;
-  SDL_FRect dst{x, top + (box_h - th) / 2, tw, th};
-  SDL_Texture* tex = entry->texture.get();
-  SDL_SetTextureColorMod(tex, byte(item.color.r), byte(item.color.g), byte(item.color.b));
-  SDL_SetTextureAlphaMod(tex, byte(item.color.a));
-  if (item.rotation == 0) {
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-  } else {
-    SDL_FPoint center{p.x - dst.x, p.y - dst.y};
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), &center, SDL_FLIP_NONE);
+  float y = top + (box_h - line_h * float(lines->size())) / 2;
+  for (const std::string& line : *lines) {
+    TextEntry* entry = line.empty() ? nullptr : text_texture(line, px, item.bold);
+    if (entry) {
+      float tw = float(entry->w), th = float(entry->h);
+      // The window's glyphs may round a little wider than the layout measured: never past the box.
+      if (item.lines && box_w > 0 && tw > box_w) tw = box_w;
+      float x = left;
+      if (item.align == DrawItem::Align::Center) x += (box_w - tw) / 2;
+      else if (item.align == DrawItem::Align::Right) x += box_w - tw;
+      SDL_FRect dst{x, y + (line_h - th) / 2, tw, th};
+      SDL_Texture* tex = entry->texture.get();
+      SDL_SetTextureColorMod(tex, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+      SDL_SetTextureAlphaMod(tex, byte(item.color.a));
+      if (item.rotation == 0) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      } else {
+        SDL_FPoint center{p.x - dst.x, p.y - dst.y};
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(item.rotation), &center, SDL_FLIP_NONE);
+      }
+    }
+    y += line_h;
   }
 }
 

@@ -73,7 +73,7 @@ class SceneDrawer {
   void draw_rect(const DrawItem& item);
   void draw_text(const DrawItem& item);
   SpriteEntry* sprite_texture(const SpritePtr& sprite, int w, int h, int hue);
-  TextEntry* text_texture(const std::string& text, int pixel_size, bool bold, DrawItem::Align align);
+  TextEntry* text_texture(const std::string& line, int pixel_size, bool bold);
   bool set_clip(const DrawItem& item);
   Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
   Vec2 box_point(const DrawItem& item, float u, float v) const;

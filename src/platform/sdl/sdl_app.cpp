@@ -83,6 +83,8 @@ int run_window(Engine& engine, const WindowOptions& options) {
     Log::error("aquarium: " + font_files.error);
     return 1;
   }
+  // Lines break by the widths of the face the window draws with.
+  FontMetrics::use(font_files);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SdlSession session;
@@ -132,7 +134,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
     if (options.per_frame_input) options.per_frame_input(engine, events);
     engine.step(kStep, events);
     events.clear();
-    ++steps;
+    if (!options.counting_started || options.counting_started()) ++steps;
     dirty = true;
     sound_due = true;
     if (options.finished && options.finished(engine)) running = false;

@@ -15,6 +15,9 @@ struct WindowOptions {
   bool fullscreen = false;
   std::string screenshot_path;  // with seconds > 0: the last frame is saved here as a PNG
   double seconds = 0;           // game time to run, in steps of 1/60 s; 0 = until closed
+  // Optional: steps count toward seconds only once this says so (the script has run), as in a
+  // headless run.
+  std::function<bool()> counting_started;
   std::string font_path;        // empty: DejaVu Sans at its Debian path
   // The app's script driver adds injected events here before each step; may be empty.
   std::function<void(Engine&, std::vector<InputEvent>&)> per_frame_input;

@@ -18,6 +18,7 @@ class DesktopPurchaseService : public PurchaseService {
   explicit DesktopPurchaseService(Engine& engine, std::map<std::string, std::string> prices = {});
   ~DesktopPurchaseService() override;
 
+  bool sandbox() const override { return true; }
   // The confirmation on screen, if any.
   DesktopPurchaseDialog* dialog() const;
 

@@ -118,12 +118,28 @@ void PurchaseService::deliver(const std::string& product_id) {
     known->transaction_id = transaction_prefix() + "-" + std::to_string(next_transaction_++);
     known->receipt = "{\"Store\":\"" + transaction_prefix() + "\",\"TransactionID\":\"" + known->transaction_id + "\"}";
     p = *known;
+    if (p.type == ProductType::NonConsumable) add_owned(p.id);
   } else {
     p.id = product_id;  // a product this build no longer registers: the listener decides
   }
+  last_delivered_ = p;
+  hand_over(p);
+}
+
+void PurchaseService::hand_over(const Product& p) {
   PurchaseProcessingResult result = listener_->process_purchase(p);
-  processed_.push_back({product_id, result});
-  if (result == PurchaseProcessingResult::Pending) pending_.push_back(product_id);
+  processed_.push_back({p.id, result});
+  if (result == PurchaseProcessingResult::Pending) pending_.push_back(p.id);
+}
+
+void PurchaseService::add_owned(const std::string& product_id) {
+  if (std::find(owned_.begin(), owned_.end(), product_id) == owned_.end()) owned_.push_back(product_id);
+}
+
+void PurchaseService::repeat_last_delivery() {
+  post([this] {
+    if (last_delivered_) hand_over(*last_delivered_);
+  });
 }
 
 void PurchaseService::confirm_pending_purchase(const std::string& product_id) {
@@ -132,8 +148,13 @@ void PurchaseService::confirm_pending_purchase(const std::string& product_id) {
 }
 
 void PurchaseService::restore_transactions(std::function<void(bool ok)> done) {
-  // Every product of this game is consumable: there is nothing to restore.
-  post([this, done = std::move(done)] { if (done) done(initialized_); });
+  // The owned non-consumables come again through process_purchase, then the answer.
+  post([this, done = std::move(done)] {
+    if (initialized_)
+      for (const std::string& id : std::vector<std::string>(owned_))
+        if (product_with_id(id)) deliver(id);
+    if (done) done(initialized_);
+  });
 }
 
 }  // namespace platform

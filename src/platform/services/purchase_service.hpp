@@ -50,6 +50,11 @@ class PurchaseService : public StoreController, public StoreExtensions {
     PurchaseProcessingResult result;
   };
   const std::vector<Processed>& processed() const { return processed_; }
+  // Non-consumables this store has delivered (or knows of from earlier); a restore delivers
+  // them again.
+  const std::vector<std::string>& owned_non_consumables() const { return owned_; }
+  // True where nothing is really charged (the desktop sandbox, the test doubles).
+  virtual bool sandbox() const { return false; }
 
  protected:
   // Ends by calling finish_initialize or fail_initialize, now or later.
@@ -65,6 +70,11 @@ class PurchaseService : public StoreController, public StoreExtensions {
   void fail_purchase(const std::string& product_id, PurchaseFailureReason reason);
   // A purchase that an earlier run never finished, delivered after the next initialisation.
   void add_unfinished(const std::string& product_id) { unfinished_.push_back(product_id); }
+  // A non-consumable bought before (another run, another device): a restore delivers it.
+  void add_owned(const std::string& product_id);
+  // The last delivered purchase handed over once more, with the same transaction, as stores
+  // sometimes do.
+  void repeat_last_delivery();
 
   // What initialize() was given.
   const std::vector<ProductDefinition>& definitions() const { return definitions_; }
@@ -76,6 +86,7 @@ class PurchaseService : public StoreController, public StoreExtensions {
   // Runs fn on a later frame if the owner and this service still exist.
   void post(std::function<void()> fn);
   void deliver(const std::string& product_id);
+  void hand_over(const Product& product);
   Product* find(std::string_view id);
 
   PurchaseListener* listener_ = nullptr;
@@ -88,6 +99,8 @@ class PurchaseService : public StoreController, public StoreExtensions {
   std::vector<std::string> pending_;
   std::vector<std::string> unfinished_;
   std::vector<Processed> processed_;
+  std::vector<std::string> owned_;
+  std::optional<Product> last_delivered_;
   std::uint64_t next_transaction_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

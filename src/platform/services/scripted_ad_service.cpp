@@ -53,12 +53,16 @@ class ScriptedBanner : public BannerAd {
 namespace {
 class ScriptedFullScreenAd : public FullScreenAd {
  public:
+  using Scripts = std::array<ScriptedAdService::Script, 3>;
   ScriptedFullScreenAd(Engine& engine, AdKind kind, std::string unit, Ref<Object> owner,
-                       std::shared_ptr<ScriptedAdService::Record> record, ScriptedAdService::ShowOutcome outcome)
-      : FullScreenAd(engine, kind, std::move(unit), owner), record_(std::move(record)), outcome_(outcome) {}
+                       std::shared_ptr<ScriptedAdService::Record> record, std::weak_ptr<Scripts> scripts)
+      : FullScreenAd(engine, kind, std::move(unit), owner), record_(std::move(record)), scripts_(std::move(scripts)) {
+    if (auto s = scripts_.lock()) outcome_ = (*s)[static_cast<std::size_t>(kind)].show;
+  }
 
   void show(RewardCallback on_reward) override {
     record_->calls.push_back(std::string("show ") + ScriptedAdService::kind_name(kind()) + " " + unit_id());
+    if (auto s = scripts_.lock()) outcome_ = (*s)[static_cast<std::size_t>(kind())].show;
     if (!begin_show(std::move(on_reward))) return;
     if (outcome_ == ScriptedAdService::ShowOutcome::FailToOpen) {
       post_failed_to_open({4, "The ad failed to open."});
@@ -83,7 +87,8 @@ class ScriptedFullScreenAd : public FullScreenAd {
 
  private:
   std::shared_ptr<ScriptedAdService::Record> record_;
-  ScriptedAdService::ShowOutcome outcome_;
+  std::weak_ptr<Scripts> scripts_;
+  ScriptedAdService::ShowOutcome outcome_ = ScriptedAdService::ShowOutcome::RewardThenClose;
 };
 
 }  // namespace
@@ -117,7 +122,7 @@ void ScriptedAdService::load(AdKind kind, const std::string& unit_id, LoadCallba
   record_->calls.push_back(std::string("load ") + kind_name(kind) + " " + unit_id);
   const Script& s = script(kind);
   std::shared_ptr<FullScreenAd> ad;
-  if (s.fill) ad = std::make_shared<ScriptedFullScreenAd>(engine_, kind, unit_id, owner, record_, s.show);
+  if (s.fill) ad = std::make_shared<ScriptedFullScreenAd>(engine_, kind, unit_id, owner, record_, scripts_);
   std::optional<AdError> error;
   if (!s.fill) error = s.load_error;
   post_after_frames(engine_, s.load_frames, [done = std::move(done), ad, error] { if (done) done(ad, error); }, owner);

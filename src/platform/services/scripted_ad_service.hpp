@@ -1,7 +1,7 @@
 #pragma once
 // The ad service for tests: each ad kind fills or fails as scripted, after a chosen number of
-// frames, and a shown ad opens and then rewards and closes in the scripted order (or fails to
-// open, or stays open until the test releases it). Every call is recorded.
+// frames, and a shown ad opens and then rewards and closes in the order scripted when it is shown
+// (or fails to open, or stays open until the test releases it). Every call is recorded.
 #include <array>
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ class ScriptedAdService : public AdService {
 
   explicit ScriptedAdService(Engine& engine);
 
-  Script& script(AdKind kind) { return scripts_[static_cast<std::size_t>(kind)]; }
+  Script& script(AdKind kind) { return (*scripts_)[static_cast<std::size_t>(kind)]; }
   void set_banner_fill(bool fill) { banner_fill_ = fill; }
   void set_initialize_frames(int frames) { initialize_frames_ = frames; }
 
@@ -56,7 +56,8 @@ class ScriptedAdService : public AdService {
   };
 
  private:
-  std::array<Script, 3> scripts_{};
+  // Shared with the ads made: an ad already loaded shows as the script says at that moment.
+  std::shared_ptr<std::array<Script, 3>> scripts_ = std::make_shared<std::array<Script, 3>>();
   bool banner_fill_ = true;
   int initialize_frames_ = 1;
   std::shared_ptr<Record> record_ = std::make_shared<Record>();

@@ -26,9 +26,10 @@ void ScriptedPurchaseService::begin_purchase(const Product& product) {
   std::string id = product.id;
   auto answer = [this, alive, id, o] {
     if (!alive.lock()) return;
-    if (o.kind == Outcome::Kind::Succeed)
+    if (o.kind == Outcome::Kind::Succeed || o.kind == Outcome::Kind::SucceedTwice) {
       complete_purchase(id);
-    else
+      if (o.kind == Outcome::Kind::SucceedTwice) repeat_last_delivery();
+    } else
       fail_purchase(id, o.reason);
   };
   // The base posts the answer itself, so frames_ - 1 hops come first.

@@ -16,9 +16,11 @@ namespace platform {
 class ScriptedPurchaseService : public PurchaseService {
  public:
   struct Outcome {
-    enum class Kind { Succeed, Fail, Never } kind = Kind::Succeed;
+    // SucceedTwice: delivered, then handed over again with the same transaction.
+    enum class Kind { Succeed, SucceedTwice, Fail, Never } kind = Kind::Succeed;
     PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
     static Outcome succeed() { return {}; }
+    static Outcome succeed_twice() { return {Kind::SucceedTwice, PurchaseFailureReason::Unknown}; }
     static Outcome fail(PurchaseFailureReason r) { return {Kind::Fail, r}; }
     static Outcome never() { return {Kind::Never, PurchaseFailureReason::Unknown}; }
   };
@@ -37,6 +39,9 @@ class ScriptedPurchaseService : public PurchaseService {
   void set_outcome(Outcome outcome) { outcome_ = outcome; }
   void queue_outcome(Outcome outcome) { queued_.push_back(outcome); }
   void queue_unfinished_purchase(const std::string& product_id) { add_unfinished(product_id); }
+  // A non-consumable bought in "an earlier run": a restore delivers it.
+  void add_owned_purchase(const std::string& product_id) { add_owned(product_id); }
+  bool sandbox() const override { return true; }
 
   // "initialize <n products>", "purchase <id>", "confirm <id>", "restore", in call order.
   const std::vector<std::string>& calls() const { return calls_; }

@@ -132,6 +132,11 @@ void EventSystem::end_press(Vec2 pos) {
   }
 }
 
+void EventSystem::take_focus(InputField& field) {
+  if (InputField* f = focused_.get(); f && f != &field) f->end_edit();
+  focused_ = &field;
+}
+
 void EventSystem::frame_update(float, float) {
   // The layout pass ran just before (LayoutSystem comes first in the frame).
   const InputState& in = engine_.input();

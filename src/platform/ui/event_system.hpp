@@ -36,6 +36,9 @@ class EventSystem : public EngineSystem {
   static bool is_pointer_over_tag(std::string_view tag);
 
   InputField* focused_field() const { return focused_.get(); }
+  // A field focused by code takes the typed text as one focused by a click does; the field
+  // focused before leaves its edit.
+  void take_focus(InputField& field);
   Selectable* pressed() const { return pressed_.get(); }
   bool dragging() const { return dragging_; }
 

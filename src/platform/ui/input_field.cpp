@@ -1,5 +1,7 @@
 #include "platform/ui/input_field.hpp"
 
+#include "platform/core/engine.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/text.hpp"
@@ -40,7 +42,9 @@ void InputField::set(std::string text, bool notify) {
 }
 
 void InputField::focus() {
-  if (can_interact()) focused_ = true;
+  if (!can_interact()) return;
+  focused_ = true;
+  if (auto* events = game_object().engine().system<EventSystem>()) events->take_focus(*this);
 }
 
 void InputField::end_edit() {

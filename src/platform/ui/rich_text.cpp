@@ -60,9 +60,20 @@ std::size_t apply_tag(std::string_view text, std::size_t i, Style& st) {
 }  // namespace
 
 void RichText::set_text(std::string text) {
-  text_ = std::move(text);
+  Text::set_text(std::move(text));
   plain_.clear();
   for (const Run& r : runs()) plain_ += r.text;
+  // The style in force at the first shown character, kept for the layout and the draw colour.
+  Style st;
+  std::string_view t = text_;
+  for (std::size_t i = 0; i < t.size() && t[i] == '<';) {
+    std::size_t n = apply_tag(t, i, st);
+    if (n == 0) break;
+    i += n;
+  }
+  lead_bold_ = st.bold > 0;
+  lead_size_ = st.sizes.empty() ? 0 : st.sizes.back();
+  lead_color_ = st.colors.empty() ? std::optional<Color>{} : st.colors.back();
 }
 
 std::vector<RichText::Run> RichText::runs() const {
@@ -105,18 +116,21 @@ std::vector<RichText::Run> RichText::runs() const {
   return out;
 }
 
+TextStyle RichText::layout_style() const {
+  // The label is laid out and drawn in one style: its first run's weight and size.
+  TextStyle st = Text::layout_style();
+  st.bold = st.bold || lead_bold_;
+  if (lead_size_ > 0) st.font_size = lead_size_;
+  return st;
+}
+
 void RichText::emit(std::vector<DrawItem>& out) const {
-  // The draw list carries one style per label: the first run's colour, weight and size.
-  DrawItem item = box_item();
-  item.kind = DrawItem::Kind::Text;
-  item.text = plain_;
-  item.align = alignment;
-  auto rs = runs();
-  Run first = rs.empty() ? Run{"", draw_color(), bold, font_size} : rs.front();
-  item.color = first.color;
-  item.bold = first.bold;
-  item.font_size = first.size * std::fabs(transform().lossy_scale().y);
-  out.push_back(std::move(item));
+  std::size_t at = out.size();
+  Text::emit(out);
+  if (lead_color_ && at < out.size()) {
+    Color c = *lead_color_, base = draw_color();
+    out[at].color = {c.r, c.g, c.b, c.a * base.a};
+  }
 }
 
 }  // namespace platform

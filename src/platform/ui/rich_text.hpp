@@ -1,6 +1,7 @@
 #pragma once
 // A label whose text carries <color=#rrggbb> (or #rrggbbaa), <b> and <size=n> tags. The raw text
 // is kept as set; plain_text() is what shows, and runs() the styled pieces.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ class RichText : public Text {
 
   void emit(std::vector<DrawItem>& out) const override;
 
+ protected:
+  TextStyle layout_style() const override;
+
  private:
   std::string plain_;
+  bool lead_bold_ = false;
+  float lead_size_ = 0;
+  std::optional<Color> lead_color_;
 };
 
 }  // namespace platform

@@ -4,23 +4,62 @@
 
 #include "platform/core/dump_fields.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/font_metrics.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace platform {
 
 Text::Text() { raycast_target = false; }
 
+void Text::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  layout_dirty_ = true;
+}
+
+bool Text::Key::operator==(const Key& o) const {
+  return style.font_size == o.style.font_size && style.bold == o.style.bold && style.wrap == o.style.wrap &&
+         style.fit == o.style.fit && style.min_font_size == o.style.min_font_size && box == o.box && pixel_scale == o.pixel_scale &&
+         font_generation == o.font_generation;
+}
+
+TextStyle Text::layout_style() const { return {font_size, bold, wrap, fit, min_font_size}; }
+
+const TextBlock& Text::layout() const {
+  // Measured at the pixel size the window draws the label at.
+  const Canvas* c = canvas();
+  Key key{layout_style(), rect_transform().size(), c ? c->scale_factor() : 1.f, FontMetrics::generation()};
+  if (layout_dirty_ || !(key == key_)) {
+    block_ = layout_text(plain_text(), key.style, key.box, key.pixel_scale);
+    lines_ = std::make_shared<const std::vector<std::string>>(block_.lines);
+    key_ = key;
+    layout_dirty_ = false;
+  }
+  return block_;
+}
+
 void Text::emit(std::vector<DrawItem>& out) const {
+  const TextBlock& b = layout();
+  const float scale = std::fabs(transform().lossy_scale().y);
   DrawItem item = box_item();
   item.kind = DrawItem::Kind::Text;
   item.text = plain_text();
-  item.font_size = font_size * std::fabs(transform().lossy_scale().y);
+  item.lines = lines_;
+  item.font_size = b.font_size * scale;
+  item.line_height = b.line_height * scale;
   item.align = alignment;
-  item.bold = bold;
+  item.bold = layout_style().bold;
+  if (fit == TextFit::Clip) item.clip = rect_transform().world_rect();
   out.push_back(std::move(item));
 }
 
 void Text::describe(DumpFields& out) const {
+  const TextBlock& b = layout();
   out.add("text", plain_text());
+  out.add("lines", b.lines);
+  out.add("fits", b.fits);
+  if (b.font_size != layout_style().font_size) out.add("font_size", b.font_size);
   if (color().a != 1) out.add("alpha", color().a);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "tank/fish/zj_fish.hpp"
 
 using platform::GameObject;
 using platform::Random;
@@ -205,4 +207,40 @@ void BaseZJFish::DisplayBigFishEatedBlood(Vec2 p) {
 
 void BaseZJFish::DisplaySmallFishEatedBlood(Vec2 p) {
   if (FishTank* t = tank()) t->ShowFishBlood(p);
+}
+
+void BaseZJFish::CheckXNiFishColliderAndTargetShiWu(platform::Collider2D& other) {
+  if (!isXNiLevelFish) return;
+  FishTank* t = tank();
+  GameObject& og = other.game_object();
+  using R = RequiredShiWuType;
+  const R food = xniFishData.swType;
+  switch (food) {
+    case R::NormalFishShiWu:
+      if (og.compare_tag("ShiWu")) EatTheFood(og);
+      return;
+    case R::LitterZJFish:
+    case R::XiaoSRY:
+    case R::DaSRY: {
+      const ZJFishType preyType = food == R::LitterZJFish ? ZJFishType::Little
+                                  : food == R::XiaoSRY    ? ZJFishType::XiaoSRY
+                                                          : ZJFishType::BigSRY;
+      auto* prey = og.get_component<ZJFish>();
+      if (og.compare_tag("ZJFish") && prey && prey != this && prey->type == preyType && !prey->IsDead() &&
+          !prey->isXNiLevelFish)
+        EatTheFood(og);
+      return;
+    }
+    case R::JingGuizi:
+      if (og.compare_tag("JingBi") && t && t->IsGoldenBug(other))
+        EatTheFood(og);
+      return;
+    case R::BQL:
+    case R::PiSa:
+    case R::JTui:
+      if (og.compare_tag("ShiWu") && t && t->IsShiWu(og) && t->ShiWuTypeOf(og) == ObtainShiWuTypeByTShuRequiredShiWuType(food))
+        EatTheFood(og);
+      return;
+    default: return;  // stars are the floor fish's food
+  }
 }

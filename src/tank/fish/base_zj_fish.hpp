@@ -23,6 +23,8 @@ class BaseZJFish : public JLFish {
   void ResetNameCanvasLocationPos();
   void DisplayBigFishEatedBlood(platform::Vec2 p);
   void DisplaySmallFishEatedBlood(platform::Vec2 p);
+  // An aquarium fish's contact with the food its record names: eaten when it is.
+  void CheckXNiFishColliderAndTargetShiWu(platform::Collider2D& other);
 
   // The Bezier approach to a food object (steps 1 to 4 of the chase); foodId names the food.
   void ChaseFood(platform::GameObject& food, const std::string& foodId, float dt);

@@ -10,6 +10,7 @@
 #include "foundation/sound_type.hpp"
 #include "platform/core/math.hpp"
 #include "tank/fish/zj_fish_type.hpp"
+#include "tank/pickups/bke_type.hpp"
 #include "tank/pickups/jing_bi_type.hpp"
 #include "tank/pickups/shi_wu_type.hpp"
 
@@ -17,6 +18,7 @@ namespace platform {
 class Collider2D;
 class GameObject;
 }  // namespace platform
+class ZJFish;
 
 class FishTank {
  public:
@@ -79,4 +81,12 @@ class FishTank {
   // A shell the four-legged fish pushes up may not fall until it is let go; the shells answer
   // this once they are in the game, until then a shell is never held.
   virtual void SetBKeReadyToFalldown(platform::GameObject& /*shell*/, bool /*ready*/) {}
+
+  // The virtual aquarium: a shell dropped by a fish (through the tank's shell manager), and the
+  // food the tank drops after each meal of the cookie fish.
+  virtual void CreateBKe(BKeType /*type*/, platform::Vec2 /*pos*/, const std::string& /*sortingLayer*/,
+                         int /*sortingOrder*/) {}
+  virtual void PreNameCooookieFishDropShiWu(ZJFish& /*fish*/) {}
+  // The special aquarium fish of the next stage (none when it has no template).
+  virtual platform::GameObject* CreateXNiTYouFish(XNiFishType /*type*/) { return nullptr; }
 };

@@ -269,8 +269,8 @@ void FourLeggedFish::AfterMeal() {
   } else {
     PushUpZhuanShi();
   }
-  // The fed count of the aquarium record; the melody comes with the aquarium's fish traits.
-  ++xniFishData.beFedTime;
+  CountXNiFishBeFedTime();
+  CheckMusicTShuPropery();
 }
 
 GameObject* FourLeggedFish::PushUpItem(const platform::GameTemplate& tmpl, float seconds, bool isShell) {

@@ -7,6 +7,7 @@
 #include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
+#include "tank/pickups/bke_manager.hpp"
 
 using platform::GameObject;
 
@@ -82,6 +83,11 @@ platform::Vec2 GameManagerFishTank::ObtainShortestDistanceOfLitterZJFishPositon(
   return gm ? gm->ObtainShortestDistanceOfLitterZJFishPositon(fromPos) : NoPosition();
 }
 
+platform::GameObject* GameManagerFishTank::ObtainAnimalLampFish() const {
+  GameManager* gm = controller();
+  return gm ? gm->ObtainAnimalLampFish() : nullptr;
+}
+
 bool GameManagerFishTank::IsHasAnimalWhiteHaiTun() const {
   GameManager* gm = controller();
   return gm && gm->IsHasAnimalWhiteHaiTun();
@@ -107,4 +113,18 @@ bool GameManagerFishTank::TryAlienBite(const platform::Collider2D& other) {
   if (!alien) return false;
   alien->DisableEatFishColliderForAWhile();
   return true;
+}
+
+void GameManagerFishTank::CreateBKe(BKeType type, platform::Vec2 pos, const std::string& sortingLayer, int sortingOrder) {
+  GameManager* gm = controller();
+  if (BKeManager* m = gm ? gm->bkeManager.get() : nullptr) m->CreateBKeByType(type, pos, sortingLayer, sortingOrder);
+}
+
+void GameManagerFishTank::PreNameCooookieFishDropShiWu(ZJFish& fish) {
+  if (GameManager* gm = controller()) gm->PreNameCooookieFishDropShiWu(fish);
+}
+
+GameObject* GameManagerFishTank::CreateXNiTYouFish(XNiFishType type) {
+  GameManager* gm = controller();
+  return gm ? gm->CreateXNiTYouFish(type) : nullptr;
 }

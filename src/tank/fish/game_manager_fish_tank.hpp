@@ -23,6 +23,7 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   platform::Vec2 ObtainShortestDistanceOfExoticShiWu(platform::Vec2 fishPos, ShiWuType exoticShiwuType) override;
   platform::Vec2 ObtainShortestDistanceOfLitterZJFishPositon(platform::Vec2 fromPos) override;
   bool IsHasAnimalWhiteHaiTun() const override;
+  platform::GameObject* ObtainAnimalLampFish() const override;
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
   void ShowFishBlood(platform::Vec2 pos) override;
   bool IsGoldenBug(const platform::Collider2D& other) const override;
@@ -32,6 +33,9 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   bool IsShiWuEated(const platform::GameObject& food) const override;
   ShiWuType ShiWuTypeOf(const platform::GameObject& food) const override;
   void SetShiWuEated(platform::GameObject& food) override;
+  void CreateBKe(BKeType type, platform::Vec2 pos, const std::string& sortingLayer, int sortingOrder) override;
+  void PreNameCooookieFishDropShiWu(ZJFish& fish) override;
+  platform::GameObject* CreateXNiTYouFish(XNiFishType type) override;
 
  private:
   GameManager* controller() const;

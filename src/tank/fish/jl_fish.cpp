@@ -29,9 +29,8 @@ void JLFish::on_created() {
 
 void JLFish::on_start() {
   BaseClass::on_start();
-  if (GameObject* canvas = game_object().find("Canvas"))
-    if (auto* sr = spriteRenderer())
-      for (auto* r : canvas->get_components<platform::Renderer>()) r->sorting_order = sr->sorting_order;
+  DisplayName();
+  SetNameCanvasSortingOrder();
 }
 
 platform::SpriteRenderer* JLFish::spriteRenderer() const { return game_object().get_component<platform::SpriteRenderer>(); }

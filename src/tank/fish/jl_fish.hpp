@@ -9,6 +9,8 @@
 #include "tank/fish/benzier_controll_point_info.hpp"
 #include "tank/fish/fish_tank.hpp"
 #include "tank/fish/zj_fish_type.hpp"
+#include "tank/pickups/bke_type.hpp"
+#include "tank/pickups/shi_wu_type.hpp"
 
 namespace platform {
 class GameObject;
@@ -56,8 +58,41 @@ class JLFish : public BaseClass {
   bool isXNiLevelFish = false;
   platform::Vec2 nameCanvasPos{};
   bool isJustDisplayForXNiFishConfig = false;
+  bool isXNiFishCaihongCycleRunning = false;
+
+  // --- the virtual aquarium's traits; each does nothing (or answers none) for a fish that is
+  // not an aquarium fish
+  // The name label "Canvas/Name", when the tank settings show names.
+  void DisplayName();
+  void SetNameCanvasSortingOrder();
+  // The colour the fish was bought with (the normal look while it starves); a rainbow fish
+  // turns its hue on from then on.
+  void SetXNiZJFishColorMaterial();
+  void GenerageBKe(BKeType type);
+  // The shell of the record's kind at the fish's current size; None for none.
+  BKeType GetGenerateBKeType(ZJFishType current) const;
+  // The food the record says, nearest first; none when there is none (or the fish eats stars).
+  platform::GameObject* ObtainTargetShiWuForXniFish() const;
+  void CountXNiFishBeFedTime();
+  // A melody on every fifth meal of a musical fish.
+  void CheckMusicTShuPropery();
+  static ShiWuType ObtainShiWuTypeByTShuRequiredShiWuType(RequiredShiWuType type);
+  bool IsXNiFishHaveSpeedyTShuPropery() const { return HasTShu(FishTShuProperty::Speedy); }
+  bool IsXNiFishHaveExoticShiTShuPropery() const { return HasTShu(FishTShuProperty::ExoticFood); }
+  bool IsXNiFishHaveMeatLikeTShuPropery() const { return HasTShu(FishTShuProperty::MeatLike); }
+  bool IsXNiFishHaveSwimBackTShuPropery() const { return HasTShu(FishTShuProperty::SwimBackward); }
+  // The record's kind is that named kind.
+  bool IsXNiFishOfKind(XNiFishType kind) const { return isXNiLevelFish && xniFishData.fishType == kind; }
+  // The hue the rainbow cycle has reached, added to the colour's own.
+  float xniHueOffset = 0;
+  // The colour's tint, which the animator's own tints keep.
+  platform::Color xniMaterialTint = platform::Color::white();
 
  protected:
   void on_created() override;
   void on_start() override;
+
+ private:
+  bool HasTShu(FishTShuProperty p) const { return isXNiLevelFish && xniFishData.tshuProperty == p; }
+  void ApplyXNiColor();
 };

@@ -261,8 +261,8 @@ void TwoTongsFish::EatLittleFish(GameObject& prey) {
   isStarveState = false;
   timerCountForEat = std::max(timerCountForEat, DeadPoint) / 2 + 18;
   if (t) t->PlaySound(SoundType::BigEat);
-  // The fed count of the aquarium record; the melody comes with the aquarium's fish traits.
-  ++xniFishData.beFedTime;
+  CountXNiFishBeFedTime();
+  CheckMusicTShuPropery();
 }
 
 void TwoTongsFish::Jump(Vec2 preyPos) {

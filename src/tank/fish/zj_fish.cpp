@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/fish_catalogue.hpp"
+#include "foundation/asset_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -98,6 +99,8 @@ void ZJFish::on_start() {
   MyInit();
   isStartFunLoaded = true;
   ResetNameCanvasLocationPos();
+  SetXNiZJFishColorMaterial();
+  SetNameCanvasSortingOrder();
 }
 
 void ZJFish::on_destroyed() { onGrowUpEvent.clear(); }
@@ -180,8 +183,92 @@ void ZJFish::MyInit() {
 void ZJFish::StartLifeTick() {
   cancel(lifeTick_);
   // The first tick runs at once.
-  NotXNiFishStateAndJingBiDropChecking();
-  lifeTick_ = repeat(1.f, 1.f, [this] { NotXNiFishStateAndJingBiDropChecking(); });
+  LifeTick();
+  lifeTick_ = repeat(1.f, 1.f, [this] { LifeTick(); });
+}
+
+void ZJFish::LifeTick() {
+  if (isXNiLevelFish)
+    XniFishStateAndBKeDropChecking();
+  else
+    NotXNiFishStateAndJingBiDropChecking();
+}
+
+int ZJFish::GetChangeToHungryStateNeedTime() const {
+  if (!isXNiLevelFish) return kHungerTime;
+  using R = RequiredShiWuType;
+  switch (xniFishData.swType) {
+    case R::NormalFishShiWu:
+      switch (currentEatShiWuType) {
+        case ShiWuType::Little: return 10;
+        case ShiWuType::Medium: return 18;
+        case ShiWuType::biggest:
+        case ShiWuType::yaoshui: return 26;
+        default: return 12;
+      }
+    case R::LitterZJFish: return 15;
+    case R::XiaoSRY: return 20;
+    case R::DaSRY: return 26;
+    case R::XingXing: return 12;
+    default: return 15;
+  }
+}
+
+void ZJFish::XniFishStateAndBKeDropChecking() {
+  FishTank* t = tank();
+  if ((t && t->IsAlienExist()) || isDead) return;
+  FishMomGaveChildBrithChecking();
+  // Hunger without death: a starving aquarium fish wears its normal look and waits.
+  const int n = --countTimer;
+  if (n <= 0) {
+    isStarveState = true;
+    isWantShiWu = true;
+    SetXNiZJFishColorMaterial();
+  } else if (n == GetNeedShiWuTimePoint()) {
+    isWantShiWu = true;
+  }
+  if (isStarveState) return;
+  ++generateJingBiCounter;
+  if (generateJingBiCounter % kBKeDuration == 0 && xniFishData.fishType != XNiFishType::DaSRY)
+    GenerageBKe(GetGenerateBKeType(type));
+}
+
+ZJFishType ZJFish::CheckZJFishIfCanGrowUp() const {
+  using Z = ZJFishType;
+  if (!isXNiLevelFish) return ZJFishCanGrowWith(type, didEatedShiWuCnt) ? ZJFishGrowsInto(type) : Z::None;
+  if (xniFishData.fishType == XNiFishType::PreNameGraaavo) return Z::None;
+  if (xniFishData.fishType == XNiFishType::PreNameHollinn)
+    return xniFishData.beFedTime == 2 && type == Z::Little ? Z::biggest : Z::None;
+  const int b = ObtainXNiFishGrowBigerNeedShiWuEachStep();
+  bool grows = false;
+  switch (type) {
+    case Z::Little:
+    case Z::LittleFishMom: grows = didEatedShiWuCnt >= b; break;
+    case Z::Medium:
+    case Z::MediumFishMom: grows = didEatedShiWuCnt >= 2 * b; break;
+    // A coloured fish stays at its biggest size.
+    case Z::biggest: grows = didEatedShiWuCnt >= 3 * b && xniFishData.clrType == ZJFishColorType::None; break;
+    case Z::XXFish: grows = didEatedShiWuCnt >= 70; break;
+    default: break;
+  }
+  return grows ? ZJFishGrowsInto(type) : Z::None;
+}
+
+GameObject* ZJFish::MakeJRFishForFishMM(Vec2 pos, Direction direction, int sortingOrder) {
+  FishTank* t = tank();
+  if (!t) return nullptr;
+  xniFishData.isFishMMGivedBirthJRFish = true;
+  XNiPurchasedFishData child = XNiPurchasedFishData::Create();
+  child.fishType = XNiFishType::JRFish;
+  child.name = xniFishData.name + " JR.";
+  child.swType = RequiredShiWuType::NormalFishShiWu;
+  child.isJRFish = true;
+  GameObject* go = t->CreateZJFish(ZJFishType::Little, pos, direction, false, false, 0, 0, {}, sortingOrder, 0, true, &child);
+  if (auto* f = go ? go->get_component<ZJFish>() : nullptr) {
+    f->layerOrder = sortingOrder;
+    f->SetSortingOrder(sortingOrder);
+  }
+  return go;
 }
 
 void ZJFish::SetUpNewFromCreate(ZJFishType newType, Direction thedirect, bool needDropFromTop, bool isfromgrowup,
@@ -327,7 +414,9 @@ void ZJFish::FishMomGaveChildBrithChecking() {
   p.y = std::max(p.y - SpriteWorldHeight() / 2, availableSwimArea.y_min());
   Direction d = Random::chance(0.5f) ? Direction::Right : Direction::Left;
   int order = SortingOrder() - 1;
-  if (GameObject* child = t->CreateZJFish(ZJFishType::Little, p, d, false, false, 0, 0, {}, order, 0, false, nullptr))
+  if (isXNiLevelFish && !xniFishData.isFishMMGivedBirthJRFish) {
+    MakeJRFishForFishMM(p, d, order);
+  } else if (GameObject* child = t->CreateZJFish(ZJFishType::Little, p, d, false, false, 0, 0, {}, order, 0, false, nullptr))
     if (auto* f = child->get_component<ZJFish>()) {
       f->layerOrder = order;
       f->SetSortingOrder(order);
@@ -363,6 +452,7 @@ void ZJFish::GenerateJingBi() {
 }
 
 GameObject* ZJFish::ObtainFood() const {
+  if (isXNiLevelFish) return ObtainTargetShiWuForXniFish();
   FishTank* t = tank();
   if (!t) return nullptr;
   Vec2 p = transform().position();
@@ -421,7 +511,8 @@ void ZJFish::on_update() {
     if (auto* a = animator.get()) a->set_bool("isStarveState", isStarveState);
 
   Vec2 pos = transform().position();
-  float arrive = chasing ? 0.0012f : 0.1f;
+  const bool speedy = IsXNiFishHaveSpeedyTShuPropery();
+  float arrive = chasing ? 0.0012f : speedy ? 0.0002f : 0.1f;
   if (Vec2::distance(pos, targetPos) <= arrive) {
     isReachTargetPos = true;
     return;
@@ -429,10 +520,10 @@ void ZJFish::on_update() {
   StartTurnIfNeeded();
   if (chasing) {
     Vec2 d = targetPos - pos;
-    float len = d.length(), step = moveToFoodSpeed * dt;
+    float len = d.length(), step = moveToFoodSpeed * dt * (speedy ? static_cast<float>(Random::range(25, 30)) : 1.f);
     pos = len <= step ? targetPos : pos + d * (step / len);
   } else {
-    float s = moveFreedomSpeed * (followingLamp ? 3.9f : 1.f);
+    float s = moveFreedomSpeed * (followingLamp ? 3.9f : 1.f) * (speedy ? static_cast<float>(Random::range(5, 8)) : 1.f);
     pos = Vec2::lerp(pos, targetPos, std::clamp(s * dt, 0.f, 1.f));
   }
   transform().set_position({pos.x, pos.y, transform().position().z});
@@ -565,6 +656,10 @@ void ZJFish::on_trigger_stay(platform::Collider2D& other) {
 void ZJFish::CheckEatFoodColliderAndOther(platform::Collider2D& other) {
   platform::Animator* a = animator.get();
   if (!a || !isWantShiWu || a->get_bool("isZhuanSheng")) return;
+  if (isXNiLevelFish) {
+    CheckXNiFishColliderAndTargetShiWu(other);
+    return;
+  }
   GameObject& og = other.game_object();
   if (type == ZJFishType::BigSRY || type == ZJFishType::XiaoSRY) {
     ZJFishType preyType = type == ZJFishType::BigSRY ? ZJFishType::XiaoSRY : ZJFishType::Little;
@@ -581,6 +676,10 @@ void ZJFish::CheckEatFoodColliderAndOther(platform::Collider2D& other) {
 
 void ZJFish::EatTheFood(GameObject& food) {
   if (isDead || isEating) return;
+  if (isXNiLevelFish) {
+    EatAsXNiFish(food);
+    return;
+  }
   FishTank* t = tank();
   if (IsPredator(type)) {
     Vec2 p = food.transform().position();
@@ -618,6 +717,65 @@ void ZJFish::EatTheFood(GameObject& food) {
   isStarveState = false;
 }
 
+// A meal of an aquarium fish: its record's food, whatever its kind; no potion rules.
+void ZJFish::EatAsXNiFish(GameObject& food) {
+  FishTank* t = tank();
+  const bool fishFood = food.get_component<ZJFish>() != nullptr;
+  const bool pellet = t && t->IsShiWu(food);
+  if (pellet) {
+    if (t->IsShiWuEated(food)) return;
+    currentEatShiWuType = t->ShiWuTypeOf(food);
+    didEatedShiWuCnt += MealWeight(currentEatShiWuType, didEatedShiWuCnt);
+    t->SetShiWuEated(food);
+    t->PlaySound(SoundType::SmallEat);
+  } else {
+    // Prey, or a golden bug.
+    const Vec2 p = food.transform().position();
+    food.set_active(false);
+    const bool meatLike = IsXNiFishHaveMeatLikeTShuPropery() || IsXNiFishOfKind(XNiFishType::PreNameGraaavo);
+    if (!fishFood)
+      DisplaySmallFishEatedBlood(p);
+    else if (type == ZJFishType::BigSRY || meatLike)
+      DisplayBigFishEatedBlood(p);
+    else if (!IsXNiFishOfKind(XNiFishType::PreNamePelllarV))
+      DisplaySmallFishEatedBlood(p);
+    if (t) t->PlaySound(SoundType::BigEat);
+    // A fish lover that is not a hunter by kind counts its prey as five points.
+    if (fishFood && meatLike && !IsPredator(type)) didEatedShiWuCnt += 5;
+  }
+  isEating = true;
+  if (auto* a = animator.get()) {
+    a->set_bool("isEat", true);
+    a->set_bool("isZhuanSheng", false);
+    a->set_bool("isYouYong", false);
+    a->set_bool("isDead", false);
+    a->set_bool("isStarveState", isStarveState);
+  }
+  countTimer = std::max(countTimer, 0) + GetChangeToHungryStateNeedTime();
+  isWantShiWu = false;
+  isStarveState = false;
+  AfterXNiMeal();
+}
+
+void ZJFish::AfterXNiMeal() {
+  SetXNiZJFishColorMaterial();
+  if (IsXNiFishOfKind(XNiFishType::PreNamePelllarV)) isWantShiWu = true;
+  if (IsXNiFishOfKind(XNiFishType::PreNameCookie))
+    delay(0.5f, [this] {
+      if (FishTank* t = tank()) t->PreNameCooookieFishDropShiWu(*this);
+    });
+  if (IsXNiFishOfKind(XNiFishType::DaSRY)) delay(0.25f, [this] { GenerageBKe(BKeType::Bag); });
+  CountXNiFishBeFedTime();
+  CheckMusicTShuPropery();
+  if (IsXNiFishOfKind(XNiFishType::PreNamePelllarV) && xniFishData.beFedTime > 10 && Random::range(1, 6) == 2) {
+    const platform::GameTemplate& tip = AssetManager::GetAssetManager().lastPisaTipTemplate;
+    if (tip) {
+      Vec3 at = transform().position();
+      game_object().engine().instantiate(tip, {at.x, at.y + 0.35f, 0});
+    }
+  }
+}
+
 void ZJFish::OnEatAnimationEnd() {
   delay(0.08f, [this] {
     FishTank* t = tank();
@@ -642,16 +800,19 @@ void ZJFish::OnEatAnimationEnd() {
       return;
     }
     isStarveState = false;
+    SetXNiZJFishColorMaterial();
     SetAnimatorSwimming();
     // The meal saves the fish: a death that fell due while it ate is called off, flash fish's too.
     isNeedDead = false;
     isKillByAnimalFlashFish = false;
     isEating = false;
     SetMouthEnabled(true);
-    bool growsHere = !(t && t->IsXNiGameMode() && !isXNiLevelFish);
-    if (growsHere && ZJFishCanGrowWith(type, didEatedShiWuCnt) && !onGrowUpEvent.empty()) {
+    // In the virtual aquarium a fish without the aquarium's mark never grows.
+    const bool growsHere = !(t && t->IsXNiGameMode() && !isXNiLevelFish);
+    const ZJFishType next = growsHere ? CheckZJFishIfCanGrowUp() : ZJFishType::None;
+    if (next != ZJFishType::None && !onGrowUpEvent.empty()) {
       OnZJFishGrowUpMsg msg;
-      msg.newtype = ZJFishGrowsInto(type);
+      msg.newtype = next;
       msg.pos = transform().position();
       msg.direction = theDirection;
       msg.leftCountTimer = countTimer;

@@ -57,7 +57,19 @@ class ZJFish : public BaseZJFish {
   // The coin kind of the kind table; false for a kind that drops nothing.
   bool GetGenerateCoinType(JingBiType& out) const;
   int GetNeedShiWuTimePoint() const { return int(0.4 * GetChangeToHungryStateNeedTime()); }
-  int GetChangeToHungryStateNeedTime() const { return kHungerTime; }
+  // H: 12 outside the virtual aquarium; an aquarium fish's by its food (and its last pellet).
+  int GetChangeToHungryStateNeedTime() const;
+
+  // --- the virtual aquarium
+  static constexpr int kBKeDuration = 30;
+  // The aquarium fish's 1 s tick: hunger without death, births, shells instead of coins.
+  void XniFishStateAndBKeDropChecking();
+  int GetGenerateBKeDuration() const { return kBKeDuration; }
+  int ObtainXNiFishGrowBigerNeedShiWuEachStep() const { return xniFishData.xniFishGrowBiggerBaseNeedShiWuCnt; }
+  // The kind this fish grows into now, or None.
+  ZJFishType CheckZJFishIfCanGrowUp() const;
+  // A mother's first child in the aquarium: named after her, an aquarium fish of its own.
+  platform::GameObject* MakeJRFishForFishMM(platform::Vec2 pos, Direction direction, int sortingOrder);
   // The food this kind looks for, or none.
   platform::GameObject* ObtainFood() const;
   // Contact with food or prey through the mouth.
@@ -113,6 +125,9 @@ class ZJFish : public BaseZJFish {
  private:
   void MyInit();
   void StartLifeTick();
+  void LifeTick();
+  void EatAsXNiFish(platform::GameObject& food);
+  void AfterXNiMeal();
   void PlayDropFromTopAnimation();
   void PlayGrowUpAnimation();
   void DeathFall(float dt);

@@ -66,6 +66,8 @@ void JingBi::on_start() {
 }
 
 void JingBi::ReUse(JingBiType type, bool iscancollected) {
+  // A push still running from the drop's last life would drag it from where it is made now.
+  platform::Tweens::kill_all(transform());
   isReachBottom = false;
   isCollected = false;
   isCanCollected = iscancollected;
@@ -203,6 +205,8 @@ void JingBi::SetCollected(bool /*isPlaySound*/) {
   isCollected = true;
   StopLying();
   pushTween_.kill();
+  // A pet's push (the pellet eater's throw up) must not steer the flight.
+  platform::Tweens::kill_all(transform());
   SetAllSpritesOrder(kFlightSortingOrder, "GUI");
   if (auto* sr = Sprite()) sr->set_alpha(1);
   if (auto* c = Circle()) c->set_enabled(false);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/headless/dump.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/ui_test_scene.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/local_date.hpp"
 
@@ -63,6 +68,45 @@ TEST(ScriptDriving, ClickAimsAtTheObjectOnScreenAndAMissingOneStopsTheScript) {
   engine.step(1.0 / 60, ev);
   EXPECT_FALSE(driver.next_frame(engine, ev));
   EXPECT_EQ(driver.error(), "line 2: no object at \"Nowhere\"");
+}
+
+TEST(ScriptDriving, TapObjectPressesTheMiddleOfARectangleOrAColliderAndTheDumpGivesTheRectangle) {
+  uitest::UiScene s;
+  // A bottom-anchored button: its pivot is its bottom edge, 60 px above the screen's bottom.
+  auto& button = s.engine.create_object("Btn", &s.canvas_object);
+  auto& rt = button.add_component<RectTransform>();
+  rt.set_anchors({0.5f, 0}, {0.5f, 0});
+  rt.set_pivot({0.5f, 0});
+  rt.set_size_delta({200, 60});
+  rt.set_anchored_position({0, 60});
+  auto& rock = s.engine.create_object("Rock");
+  rock.add_component<BoxCollider2D>(Vec2{0.5f, 0.5f}).offset = {1, 0.5f};
+  s.frame();
+
+  ScriptDriver driver(parse_script("tap-object Canvas/Btn\nwait 0.02\ntap-object Rock\n").commands);
+  std::vector<InputEvent> ev;
+  std::vector<Vec2> downs;
+  while (driver.next_frame(s.engine, ev)) {
+    for (const InputEvent& e : ev)
+      if (e.type == InputEvent::Type::PointerDown) downs.push_back(e.position);
+    s.engine.step(1.0 / 60, ev);
+  }
+  ASSERT_TRUE(driver.error().empty()) << driver.error();
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], Vec2(640, 90));   // the middle of 60..120, not the pivot at 60
+  EXPECT_EQ(downs[1], Vec2(740, 410));  // the collider's middle, one unit right and half up
+
+  nlohmann::json dump = nlohmann::json::parse(dump_json(s.engine));
+  for (const auto& o : dump["objects"])
+    if (o["path"] == "Canvas/Btn") {
+      const auto& r = o["rect"];
+      EXPECT_NEAR(r["x"].get<double>(), 540, 0.01);
+      EXPECT_NEAR(r["y"].get<double>(), 60, 0.01);
+      EXPECT_NEAR(r["width"].get<double>(), 200, 0.01);
+      EXPECT_NEAR(r["height"].get<double>(), 60, 0.01);
+      return;
+    }
+  ADD_FAILURE() << "no Canvas/Btn in the dump";
 }
 
 TEST(ScriptDriving, DateSetsTheLocalDayAndABadDateIsRefused) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
@@ -191,6 +194,31 @@ TEST_F(SceneDrawerTest, TextIsDrawnInItsBoxByAlignment) {
   EXPECT_GT(left, 50);
   EXPECT_EQ(right, 0);
   EXPECT_EQ(other, 0);
+}
+
+TEST_F(SceneDrawerTest, LaidOutLinesStackInTheBoxAndNeverRunPastIt) {
+  if (!FontLibrary::locate("").ok()) GTEST_SKIP() << "no font";
+  add_camera();
+  // Two lines in a 2 x 1.2 box; the second is far wider than the box, as a face wider than the
+  // layout's would draw it.
+  DrawItem text = item(DrawItem::Kind::Text, {0, 0}, {2, 1.2f}, Color::rgb(255, 255, 0));
+  text.text = "HI\nWWWWWWWWWWWWWWWWWWWW";
+  text.lines = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"HI", "WWWWWWWWWWWWWWWWWWWW"});
+  text.font_size = 0.4f;
+  text.line_height = 0.5f;
+  add({text});
+  draw();
+  int top = 0, bottom = 0, outside = 0;
+  for (float x = -3; x < 3; x += 0.02f)
+    for (float y = -0.6f; y < 0.6f; y += 0.02f) {
+      Px p = at(x, y);
+      if (!(p.r > 120 && p.g > 120)) continue;
+      (y > 0 ? top : bottom) += 1;
+      outside += x < -1.02f || x > 1.02f;
+    }
+  EXPECT_GT(top, 20);
+  EXPECT_GT(bottom, 3 * top);  // the long line is the lower one
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(SceneDrawerTest, TexturesAreReusedAndFreedWhenNoLongerDrawn) {

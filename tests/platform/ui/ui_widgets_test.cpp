@@ -109,6 +109,22 @@ TEST(UiInputFieldTest, LimitPressElsewhereAndNonInteractable) {
   EXPECT_FALSE(f.field.focused());
 }
 
+TEST(UiInputFieldTest, AFieldFocusedByCodeTakesTheTypingFromTheOneBefore) {
+  FieldScene f;
+  Image& other = f.s.image("Other", {0, 100}, {300, 60});
+  InputField& second = other.game_object().add_component<InputField>();
+  f.s.frame();
+  f.field.focus();  // as a dialog does when it opens
+  f.type("Ann");
+  EXPECT_EQ(f.field.text(), "Ann");
+  second.focus();
+  EXPECT_FALSE(f.field.focused());
+  EXPECT_EQ(f.ends, (std::vector<std::string>{"Ann"}));
+  f.type("Bo");
+  EXPECT_EQ(second.text(), "Bo");
+  EXPECT_EQ(f.field.text(), "Ann");
+}
+
 struct ScrollScene {
   UiScene s;
   Image& view = s.image("ScrollView", {0, 0}, {200, 200});

@@ -1,0 +1,11 @@
+#pragma once
+// The time levels "SJianModeLevel1" .. "SJianModeLevel4": the time controller driven by the
+// level's row (its length, chain and waves).
+#include "modes/adventure/row_level.hpp"
+#include "modes/timemode/jl_sjian_game.hpp"
+
+class SJianLevel : public RowLevel<JLSJianGame> {
+ public:
+  using RowLevel<JLSJianGame>::RowLevel;
+  int GetSJianModeLevelTime() override { return Def().seconds; }
+};
