@@ -492,7 +492,7 @@ std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
 std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
   Joined out('|');
   for (auto& ref : animalBZiThatFromZJFishList)
-    if (ref) out.add(StandInRecord(*ref));
+    if (JLAnimal* pet = JLAnimal::Of(ref.get())) out.add(pet->ObtainSaveData());
   out.add_all(unplacedSavedData.animalBZi);
   return out.take();
 }
@@ -895,19 +895,15 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
 }
 
 void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '|', kMaxPets, "fish-made sneezing pets")) {
-    // The sneezing pet's own record comes with the pets: its stand-in keeps the text.
-    const platform::GameTemplate* tmpl =
-        AssetManager::At(Catalogue().animalTemplates, static_cast<int>(AnimailType::BZi) - 1);
-    GameObject* go = tmpl ? &game_object().engine().instantiate(*tmpl, {0, 0, 0}) : nullptr;
-    if (TankStandIn* s = TankStandIn::Of(go)) {
-      s->kind = static_cast<int>(AnimailType::BZi);
-      s->dataString = std::string(part);
-      animalBZiThatFromZJFishList.emplace_back(go);
-    } else {
-      if (go) game_object().engine().destroy(go);
+  for (std::string_view part : SplitParts(text, '|')) {
+    JLAnimal* pet = CreateAnimal(AnimailType::BZi);
+    if (!pet) {
       unplacedSavedData.animalBZi.emplace_back(part);
+      continue;
     }
+    // A record that does not read leaves a fresh sneezing pet at a random spot.
+    pet->RestoreFromSavedData(std::string(part));
+    animalBZiThatFromZJFishList.emplace_back(&pet->game_object());
   }
 }
 
