@@ -105,11 +105,20 @@ TEST_F(FishInLevel, LittleFishTouchingMakeNoContactButAPiranhaTouchingOneEatsIt)
   std::vector<ZJFish*> start = fish();
   ASSERT_EQ(start.size(), 2u);
   ZJFish& prey = *start[0];
-  platform::Vec2 at = prey.transform().position();
-  start[1]->transform().set_position({at.x, at.y, 0});
-  frames(2);
   auto* physics = engine.system<platform::PhysicsSystem>();
   auto mouth = [](ZJFish& f) { return f.game_object().get_component<platform::Collider2D>(); };
+  // Let a turn end (a turning fish has its mouth shut), then put both on one spot, facing the
+  // same way toward one goal ahead, so that their mouths overlap and stay so.
+  for (int i = 0; i < 120 && (prey.isTurning || start[1]->isTurning); ++i) frames(1);
+  const platform::Vec2 at = prey.transform().position();
+  const platform::Vec2 ahead{at.x + (prey.theDirection == Direction::Left ? -3.f : 3.f), at.y};
+  for (ZJFish* f : start) {
+    f->transform().set_position({at.x, at.y, 0});
+    f->SetDirection(prey.theDirection);
+    f->targetPos = ahead;
+    f->isReachTargetPos = false;
+  }
+  frames(2);
   ASSERT_TRUE(mouth(prey)->is_touching(*mouth(*start[1])));
   EXPECT_FALSE(physics->in_contact(*mouth(prey), *mouth(*start[1])));
 
