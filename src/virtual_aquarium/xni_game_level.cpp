@@ -176,7 +176,9 @@ void XNiGameLevel::DisplayPPQIfCan() {
   Vec3 at{};
   if (GameObject* mark = engine.find("X1/PPQPlaceHolder")) at = mark->transform().position();
   at.z = 0;
-  engine.instantiate(*tmpl, at);
+  GameObject& go = engine.instantiate(*tmpl, at);
+  // Nothing else sets the machine going: it runs its pump every 15 s from the moment it stands.
+  if (auto* machine = go.get_component<PPQi>()) machine->StartRunCounter();
 }
 
 // ---------------------------------------------------------------- aliens
