@@ -3,7 +3,7 @@
 // (RiskLevelDef): level type, pet, caption, shop-bar chain, waves, first-wave dialog and the
 // first-run tips of the first two levels.
 #include "modes/adventure/jl_risk_game.hpp"
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 
 class RiskLV : public JLRiskGame {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The challenge levels "TZhanMDLevel1" .. "TZhanMDLevel4": the challenge controller driven by
 // the level's row (its chain, with the challenge's own egg price, and its waves).
-#include "modes/adventure/row_level.hpp"
+#include "modes/levels/row_level.hpp"
 #include "modes/challenge/jl_tzhan_game.hpp"
 
 class TZhanMDLevel : public RowLevel<JLTZhanGame> {

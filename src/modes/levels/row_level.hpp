@@ -3,9 +3,9 @@
 // after the shared grow-up handling, after each purchase and at the sonar, and the waves through
 // the shared wave hook.
 #include "level/left_v_menu_bar.hpp"
-#include "modes/adventure/alien_wave_hook.hpp"
-#include "modes/adventure/big_level_def.hpp"
-#include "modes/adventure/shop_bar_reveals.hpp"
+#include "modes/levels/alien_wave_hook.hpp"
+#include "modes/levels/big_level_def.hpp"
+#include "modes/levels/shop_bar_reveals.hpp"
 
 template <class Base>
 class RowLevel : public Base {

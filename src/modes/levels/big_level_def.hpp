@@ -4,8 +4,8 @@
 // waves are that level's, and its chain is that level's with the mode's own last reveal (the
 // random pet in the time mode, the challenge's own egg price).
 #include "foundation/game_types.hpp"
-#include "modes/adventure/alien_wave_def.hpp"
-#include "modes/adventure/level_unlock_chain.hpp"
+#include "modes/levels/alien_wave_def.hpp"
+#include "modes/levels/level_unlock_chain.hpp"
 
 struct BigLevelDef {
   GameMode mode = GameMode::Timekeeping;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "modes/adventure/alien_wave_def.hpp"
-#include "modes/adventure/level_unlock_chain.hpp"
+#include "modes/levels/alien_wave_def.hpp"
+#include "modes/levels/level_unlock_chain.hpp"
 
 struct RiskLevelDef {
   // First-run tips beyond the data: the welcome prompts of the first two levels and the hints
