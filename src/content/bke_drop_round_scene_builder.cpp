@@ -93,7 +93,7 @@ void BKeDropRoundSceneBuilder::build(Engine& e) {
   const char* titles[] = {"SHELL", "BONUS", "ROUND!"};
   for (int i = 0; i < 3; ++i) {
     GameObject& w = centred(e, titles[i], words, {-290.f + 290.f * static_cast<float>(i), 0}, {270, 100});
-    picture(w, caption_sprite(std::string("RoundWord") + titles[i], {270, 100}, titles[i], Color::rgb(255, 205, 70), Color::white()));
+    picture(w, caption_sprite(std::string("RoundWord") + titles[i], {270, 100}, titles[i], Color::rgb(255, 205, 70), kInk));
   }
   words.add_component<BRWordsAnimate>();
 
@@ -101,7 +101,10 @@ void BKeDropRoundSceneBuilder::build(Engine& e) {
   picture(counter, a::sprite("RoundCountPlate", {2, 2},
                              {a::ellipse({0, 0}, {0.96f, 0.96f}, Color::rgb(255, 244, 214), kWood, 0.04f),
                               a::ellipse({0, 0}, {0.8f, 0.8f}, Color::clear(), Color::rgb(240, 150, 40), 0.03f)}));
-  label(stretch(e, "Number", counter), "3", 80, Color::rgb(220, 90, 30));
+  // Inside the inner ring: "GO!" shrinks to fit where a digit does not need to.
+  platform::Text& number = label(centred(e, "Number", counter, {0, 0}, {130, 100}), "3", 80, Color::rgb(220, 90, 30));
+  number.wrap = false;
+  number.fit = platform::TextFit::Shrink;
   counter.add_component<platform::Animator>(CountdownController());
   counter.add_component<BKeTimeCounter>();
 

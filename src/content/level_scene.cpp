@@ -269,7 +269,8 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
   money.add_component<TotalMoney>();
 
   GameObject& caption = ui(e, "TxtWhickLevel", gui, {0.5f, 1}, {0.5f, 1}, {-80, -18}, {360, 44});
-  label(caption, scene.mode == GameMode::Risk ? "" : scene.name, 28);
+  // Only an adventure level has a caption; the controller writes it at a fresh start.
+  label(caption, "", 28);
 }
 
 void build_level(Engine& e, const LevelScene& scene) {

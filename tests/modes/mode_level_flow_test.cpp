@@ -91,6 +91,7 @@ class ModeLevelFlow : public SceneFlow {
     ASSERT_EQ(engine.scene_name(), m->levelScene);
     frames(2);
     EXPECT_EQ(resume(), (Resume{PlayingSceneType::LevelPlaying, levelType()}));
+    EXPECT_EQ(text("Canvas/GUI/TxtWhickLevel"), "");  // these levels have no caption
   }
   void pause() { ASSERT_TRUE(click("Canvas/GUI/TopRightUILayout/BtnPause")); }
   // Every fish at once: no single fish was alone, so no revive is offered.
