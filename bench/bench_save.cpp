@@ -1,9 +1,11 @@
 // The cost of one save of a full tank (40 fish, 30 coins, pellets and an alien), the work the
 // level does every 6 s inside a frame: against the 16.7 ms of a frame at 60 per second.
-// Measured with the in-memory store (record making alone) and with the SQLite store on disk.
+// Measured with the in-memory store (record making alone), with the SQLite store writing inside
+// the call, and with the SQLite store writing on its own thread as the game runs it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -83,6 +85,28 @@ void BM_KeepFullTank_SqliteStore(benchmark::State& state) {
   state.counters["record_bytes"] = static_cast<double>(DataManager::ObtainGameManagerData(GameMode::Risk).size());
 }
 BENCHMARK(BM_KeepFullTank_SqliteStore)->Unit(benchmark::kMillisecond);
+
+// As the game runs it: the file is written on the store's own thread, so the frame pays for the
+// record and the hand-over only. Each save is timed alone: one comes every 6 s in play, and the
+// writer is done long before the next one (the wait for it is not counted).
+void BM_KeepFullTank_SqliteStoreInBackground(benchmark::State& state) {
+  TempDir dir;
+  platform::SqlitePrefStore::Options options;
+  options.background_writes = true;
+  auto store = std::make_shared<platform::SqlitePrefStore>((dir.path() / "prefs.sqlite").string(), options);
+  platform::Engine engine;
+  engine.set_prefs(store);
+  GameManager& gm = FullTank(engine);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    gm.KeepGameManagerData();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    store->flush();
+  }
+  state.counters["record_bytes"] = static_cast<double>(DataManager::ObtainGameManagerData(GameMode::Risk).size());
+}
+// The writer looks every few milliseconds and each save waits for it: a fixed count of saves.
+BENCHMARK(BM_KeepFullTank_SqliteStoreInBackground)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

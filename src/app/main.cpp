@@ -13,6 +13,7 @@
 #include "app/storage_notice.hpp"
 #include "content/scene_catalogue.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/ui/font_metrics.hpp"
 #include "platform/headless/dump.hpp"
 #include "platform/headless/headless_run.hpp"
@@ -76,6 +77,16 @@ std::uint64_t entropy_seed() {
   seed ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return seed;
 }
+
+// What the store's writer has to say reaches the log on the main loop, once a frame.
+class StorePoll final : public platform::EngineSystem {
+ public:
+  explicit StorePoll(std::shared_ptr<platform::SqlitePrefStore> store) : store_(std::move(store)) {}
+  void late_frame() override { store_->poll(); }
+
+ private:
+  std::shared_ptr<platform::SqlitePrefStore> store_;
+};
 
 }  // namespace
 
@@ -159,8 +170,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(data_dir, ec);
   }
-  auto prefs = std::make_shared<platform::SqlitePrefStore>(data_dir + "/prefs.sqlite");
+  // The file is written on the store's own thread, so a save never holds up a frame.
+  platform::SqlitePrefStore::Options store_options;
+  store_options.background_writes = true;
+  auto prefs = std::make_shared<platform::SqlitePrefStore>(data_dir + "/prefs.sqlite", store_options);
   engine.set_prefs(prefs);
+  engine.add_system<StorePoll>(prefs);
   if (settings_file.empty()) settings_file = data_dir + "/" + std::string(platform::Settings::file_name);
   platform::Settings settings = platform::Settings::load_or_create(settings_file);
   // The window gets the offline stand-ins of the ad and purchase services and the real probe;

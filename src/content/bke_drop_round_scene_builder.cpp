@@ -55,14 +55,6 @@ std::shared_ptr<const platform::AnimatorController> CountdownController() {
   return controller;
 }
 
-platform::SpritePtr shell_icon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f}, {-0.3f, 0.35f}},
-                                               pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("RoundShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
 }  // namespace
 
 void BKeDropRoundSceneBuilder::build(Engine& e) {

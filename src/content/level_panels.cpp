@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "content/art_shapes.hpp"
+#include "content/menu_widgets.hpp"
 #include "level/game_over_panel.hpp"
 #include "level/pause_panel.hpp"
 #include "level/revive_panel.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/rich_text.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/toggle.hpp"
 
 namespace content {
 namespace {
@@ -20,141 +20,103 @@ using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
+using namespace content::menu_widgets;
+namespace a = content::art;
 
-const Color kInk = Color::rgb(70, 40, 10);
-const Color kGreen = Color::rgb(90, 190, 90);
-const Color kRed = Color::rgb(220, 90, 80);
-const Color kBlue = Color::rgb(80, 150, 230);
-const Color kGold = Color::rgb(245, 190, 60);
-
-GameObject& node(Engine& e, const char* name, GameObject& parent, Vec2 at, Vec2 size) {
-  GameObject& go = e.create_object(name, &parent);
-  auto& rt = go.add_component<platform::RectTransform>();
-  rt.set_size_delta(size);
-  rt.set_anchored_position(at);
-  return go;
-}
-
-GameObject& fill(Engine& e, const char* name, GameObject& parent) {
-  GameObject& go = e.create_object(name, &parent);
-  auto& rt = go.add_component<platform::RectTransform>();
-  rt.set_anchors({0, 0}, {1, 1});
-  rt.set_size_delta({0, 0});
-  return go;
-}
-
+// A label centred at a point of its parent, shrinking to stay in its box.
 template <class T = platform::Text>
 T& text(Engine& e, const char* name, GameObject& parent, Vec2 at, Vec2 size, const std::string& s, float font,
-        Color c = kInk, bool bold = false) {
-  GameObject& go = node(e, name, parent, at, size);
+        Color c = colours::ink, bool bold = true) {
+  GameObject& go = centred(e, name, parent, at, size);
   auto& t = go.add_component<T>();
   t.font_size = font;
   t.bold = bold;
   t.set_color(c);
   t.raycast_target = false;
+  t.fit = platform::TextFit::Shrink;
+  t.min_font_size = font * 0.6f;
   t.set_text(s);
   return t;
-}
-
-GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 at, Vec2 size, Color c, const char* caption) {
-  GameObject& go = node(e, name, parent, at, size);
-  go.add_component<platform::Image>().set_color(c);
-  go.add_component<platform::Button>();
-  go.set_tag("Button");
-  if (caption[0] != '\0') {
-    GameObject& label = fill(e, "Caption", go);
-    auto& t = label.add_component<platform::Text>();
-    t.set_text(caption);
-    t.font_size = 28;
-    t.bold = true;
-    t.raycast_target = false;
-  }
-  return go;
 }
 
 // The panel root, hidden before anything is added so that its created hook waits for the first
 // showing, when every part exists; the backdrop swallows presses.
 GameObject& overlay_root(Engine& e, const char* name, GameObject& parent) {
-  GameObject& root = fill(e, name, parent);
+  GameObject& root = stretch(e, name, parent);
   root.set_active(false);
-  GameObject& backdrop = fill(e, "Backdrop", root);
-  backdrop.set_tag("Button");
-  backdrop.add_component<platform::Image>().set_color(Color{0, 0, 0, 0.55f});
+  backdrop(e, root, 0.55f);
   return root;
 }
 
-GameObject& body(Engine& e, const char* name, GameObject& root, Vec2 size, Color c) {
-  GameObject& go = node(e, name, root, {0, 0}, size);
-  go.add_component<platform::Image>().set_color(c);
-  return go;
-}
-
-// A picture that lets presses through to what lies behind it.
-void plate(GameObject& go, Color c) {
-  auto& img = go.add_component<platform::Image>();
-  img.set_color(c);
-  img.raycast_target = false;
-}
-
-void toggle(Engine& e, const char* name, GameObject& parent, Vec2 at, const char* caption) {
-  GameObject& go = node(e, name, parent, at, {200, 56});
-  go.set_tag("Button");
-  go.add_component<platform::Image>().set_color(Color::rgb(255, 245, 215));
-  auto& tg = go.add_component<platform::Toggle>();
-  GameObject& box = node(e, "Background", go, {-70, 0}, {40, 40});
-  plate(box, Color::rgb(120, 80, 40));
-  GameObject& mark = node(e, "Checkmark", box, {0, 0}, {28, 28});
-  auto& m = mark.add_component<platform::Image>();
-  m.set_color(kGreen);
-  m.raycast_target = false;
-  tg.graphic_on = &m;
-  text(e, "Label", go, {24, 0}, {130, 40}, caption, 26, kInk, true);
+// A button of the menu's colours with an icon at its left and its caption beside it.
+GameObject& icon_button(Engine& e, const char* name, GameObject& parent, Vec2 at, Vec2 size, Look look,
+                        platform::SpritePtr icon, const std::string& words, float font) {
+  GameObject& b = text_button(e, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size, "", look, font);
+  const float d = size.y - 22;
+  picture(ui(e, "Icon", b, {0, 0.5f}, {0.5f, 0.5f}, {14 + d / 2, 0}, {d, d}), std::move(icon));
+  auto& caption = *b.transform().find("Text")->game_object().get_component<platform::Text>();
+  caption.set_text(words);
+  rect(caption.game_object()).set_size_delta({-(d + 24), -8});
+  rect(caption.game_object()).set_anchored_position({(d + 14) / 2, 0});
+  return b;
 }
 
 }  // namespace
 
 void LevelPanels::build_pause_panel(Engine& e, GameObject& parent) {
   GameObject& root = overlay_root(e, "PausePanel", parent);
-  GameObject& bg = body(e, "BG", root, {520, 470}, Color::rgb(250, 232, 190));
-  text(e, "Title", bg, {0, 190}, {460, 60}, "PAUSED", 40, kInk, true);
-  GameObject& btns = node(e, "Btns", bg, {0, 20}, {300, 300});
-  button(e, "BtnContinue", btns, {0, 100}, {260, 64}, kGreen, "CONTINUE");
-  button(e, "BtnRestart", btns, {0, 24}, {260, 64}, kBlue, "RESTART");
-  button(e, "BtnBack", btns, {0, -52}, {260, 64}, kRed, "MAIN MENU");
+  GameObject& bg = panel(e, "BG", root, {0, 0}, {520, 500});
+  title(e, bg, "PAUSED", -22, 44);
+  GameObject& btns = centred(e, "Btns", bg, {0, 14}, {300, 300});
+  icon_button(e, "BtnContinue", btns, {0, 108}, {290, 64}, Look::Green, play_icon(), "CONTINUE", 30);
+  text_button(e, "BtnRestart", btns, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36}, {290, 64}, "RESTART", Look::Blue, 30);
+  text_button(e, "BtnBack", btns, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -36}, {290, 64}, "MAIN MENU", Look::Go, 30);
   // Only the time and challenge modes show it.
-  button(e, "BtnNewGame", btns, {0, -128}, {260, 64}, kGold, "NEW GAME").set_active(false);
-  toggle(e, "ToggleMusic", bg, {-120, -190}, "MUSIC");
-  toggle(e, "ToggleSound", bg, {120, -190}, "SOUND");
+  text_button(e, "BtnNewGame", btns, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -108}, {290, 64}, "NEW GAME", Look::Purple, 30)
+      .set_active(false);
+  icon_toggle(e, "ToggleMusic", bg, {-170, -190}, 70, music_icon(false), music_icon(true), "MUSIC");
+  icon_toggle(e, "ToggleSound", bg, {50, -190}, 70, sound_icon(false), sound_icon(true), "SOUND");
   root.add_component<PausePanel>();
 }
 
 void LevelPanels::build_game_over_panel(Engine& e, GameObject& parent) {
   GameObject& root = overlay_root(e, "GameOverPanel", parent);
-  GameObject& bg = body(e, "Bg", root, {620, 360}, Color::rgb(70, 60, 110));
-  text(e, "Title", bg, {0, 120}, {560, 70}, "GAME OVER", 48, Color::rgb(255, 220, 120), true);
-  text<platform::RichText>(e, "TxtInfo", bg, {0, 30}, {580, 80}, "", 28, Color::white());
-  button(e, "BtnRestart", bg, {-140, -110}, {220, 70}, kGreen, "RESTART");
-  button(e, "BtnReturn", bg, {140, -110}, {220, 70}, kRed, "MAIN MENU");
+  GameObject& bg = panel(e, "Bg", root, {0, 0}, {640, 380});
+  title(e, bg, "GAME OVER", -24, 52, Color::rgb(200, 60, 40));
+  text<platform::RichText>(e, "TxtInfo", bg, {0, 30}, {580, 100}, "", 30, colours::ink, false);
+  text_button(e, "BtnRestart", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {-140, -120}, {240, 70}, "RESTART", Look::Green, 30);
+  text_button(e, "BtnReturn", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {140, -120}, {240, 70}, "MAIN MENU", Look::Go, 30);
   root.add_component<GameOverPanel>();
 }
 
 void LevelPanels::build_revive_panel(Engine& e, GameObject& parent) {
   GameObject& root = overlay_root(e, "RevivePanel", parent);
-  GameObject& content = body(e, "Content", root, {620, 440}, Color::rgb(40, 90, 150));
-  text(e, "Title", content, {0, 175}, {560, 60}, "REVIVE YOUR FISH?", 38, Color::white(), true);
-  GameObject& shells = node(e, "BeKeTotalValue", content, {150, 110}, {220, 50});
-  plate(shells, Color::rgb(10, 30, 55, 220));
-  text(e, "Text", shells, {-20, 0}, {140, 40}, "0", 26, Color::rgb(255, 230, 180));
-  button(e, "Button", shells, {85, 0}, {44, 44}, Color::rgb(90, 200, 120), "+");
-  GameObject& circle = node(e, "Circle", content, {-170, 110}, {70, 70});
-  plate(circle, kGold);
-  text<platform::RichText>(e, "Number", circle, {0, 0}, {70, 70}, "+1", 30, kInk, true);
-  GameObject& layout = node(e, "BtnsLayout", content, {0, -10}, {560, 120});
-  GameObject& pay = button(e, "BtnBKe2Revive", layout, {-140, 0}, {240, 90}, kGold, "");
-  text(e, "Caption", pay, {0, 18}, {230, 36}, "SHELLS", 24, kInk, true);
-  text<platform::RichText>(e, "Price", pay, {0, -18}, {230, 36}, "500", 28, kInk, true);
-  button(e, "BtnFreeVideo2Revive", layout, {140, 0}, {240, 90}, kGreen, "FREE VIDEO");
-  button(e, "BtnClose", content, {0, -160}, {200, 60}, kRed, "NO THANKS");
+  GameObject& content = panel(e, "Content", root, {0, 0}, {660, 460});
+  title(e, content, "REVIVE YOUR FISH?", -22, 40);
+  // The shell total with its store button, as on the level's top bar.
+  GameObject& shells = counter(e, "BeKeTotalValue", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 100}, {220, 56},
+                               shell_icon(), "bkeIcon");
+  GameObject& total = ui(e, "Text", shells, {0, 0.5f}, {0, 0.5f}, {56, 0}, {104, 44});
+  platform::Text& totalLabel = label(total, "0", 30, Color::white());
+  totalLabel.alignment = platform::DrawItem::Align::Left;
+  totalLabel.fit = platform::TextFit::Shrink;
+  GameObject& plus = button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-6, 0}, {44, 44}, look_face(Look::Green, {44, 44}));
+  caption(e, plus, "+", 36, Color::white());
+  // The revive count on a gold medal.
+  GameObject& circle = centred(e, "Circle", content, {-170, 100}, {84, 84});
+  picture(circle, a::sprite("ReviveMedal", {0.84f, 0.84f},
+                            {a::ellipse({0, 0}, {0.96f, 0.96f}, Color::rgb(235, 150, 30), colours::wood, 0.05f),
+                             a::ellipse({0, 0.03f}, {0.78f, 0.78f}, Color::rgb(255, 215, 80)),
+                             a::ellipse({-0.15f, 0.2f}, {0.25f, 0.15f}, Color{1, 1, 1, 0.5f})}));
+  text<platform::RichText>(e, "Number", circle, {0, 0}, {70, 50}, "+1", 32, colours::ink);
+  GameObject& layout = centred(e, "BtnsLayout", content, {0, -30}, {600, 120});
+  GameObject& pay = text_button(e, "BtnBKe2Revive", layout, {0.5f, 0.5f}, {0.5f, 0.5f}, {-145, 0}, {270, 100}, "", Look::Go);
+  GameObject& payIcon = ui(e, "Icon", pay, {0, 0.5f}, {0.5f, 0.5f}, {48, 0}, {64, 64});
+  picture(payIcon, shell_icon());
+  text(e, "Caption", pay, {40, 20}, {170, 36}, "REVIVE", 28, Color::white());
+  text<platform::RichText>(e, "Price", pay, {40, -20}, {170, 40}, "500", 32, Color::white());
+  icon_button(e, "BtnFreeVideo2Revive", layout, {145, 0}, {270, 100}, Look::Green, play_icon(), "FREE VIDEO", 28);
+  text_button(e, "BtnClose", content, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -165}, {230, 60}, "NO THANKS", Look::Grey, 28);
   root.add_component<RevivePanel>();
 }
 

@@ -1,9 +1,11 @@
 #include "content/level_scene.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
@@ -25,7 +27,9 @@
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/button.hpp"
+#include "foundation/tremlocam_shake.hpp"
 #include "platform/graphics/camera.hpp"
+#include "platform/graphics/camera_noise.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
@@ -48,8 +52,9 @@ using platform::GameObject;
 using platform::Vec2;
 
 // Layout in canvas units (one per screen pixel at 1280 x 720).
-constexpr float kShopBarWidth = 130;
-constexpr float kTopBarHeight = 80;
+constexpr float kShopBarWidth = 164;
+constexpr float kTopBarHeight = 72;
+constexpr float kShopSlotHeight = 49;  // thirteen slots under the top bar
 constexpr float kFloorHeight = 0.35f;  // world units of sand at the bottom
 
 struct LevelScene {
@@ -62,38 +67,27 @@ using menu_widgets::rect;
 using menu_widgets::stretch;
 using menu_widgets::ui;
 
-platform::Image& image(GameObject& go, Color c) {
-  auto& img = go.add_component<platform::Image>();
-  img.set_color(c);
-  return img;
-}
+using menu_widgets::Look;
+using menu_widgets::look_face;
+using menu_widgets::picture;
 
-platform::Text& label(GameObject& go, const std::string& text, float size, Color c = Color::white()) {
-  auto& t = go.add_component<platform::Text>();
-  t.set_text(text);
-  t.font_size = size;
-  t.set_color(c);
-  t.raycast_target = false;
+// A label of the level screen: bold, white unless told, shrinking to stay in its box.
+platform::Text& label(GameObject& go, const std::string& text, float size, Color c = Color::white(),
+                      platform::DrawItem::Align align = platform::DrawItem::Align::Center) {
+  platform::Text& t = menu_widgets::label(go, text, size, c);
+  t.alignment = align;
+  t.fit = platform::TextFit::Shrink;
+  t.min_font_size = std::max(12.f, size * 0.6f);
   return t;
-}
-
-GameObject& button(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
-                   Color c, const std::string& caption) {
-  GameObject& go = ui(e, name, parent, anchor, pivot, pos, size);
-  go.set_tag("Button");
-  image(go, c);
-  go.add_component<platform::Button>();
-  if (!caption.empty()) {
-    GameObject& t = stretch(e, "Caption", go);
-    label(t, caption, 22);
-  }
-  return go;
 }
 
 void add_tank(Engine& e) {
   GameObject& cam = e.create_object("TremlocamCameraForShake");
   cam.set_tag("MainCamera");
   cam.add_component<platform::Camera>();
+  // The sneeze shakes the picture through the camera's noise.
+  cam.add_component<platform::CameraNoise>();
+  cam.add_component<TremlocamShake>();
 
   auto water = std::make_shared<platform::SpriteArt>();
   platform::ArtShape sea;
@@ -196,90 +190,117 @@ const char* starting_button(const LevelScene& scene) {
   return mothers ? "BtnGMFishMom" : "BtnGMZJFish";
 }
 
+// The slot of a shop button counted from the top, for the pointers that show it.
+float slot_y(int slot) { return -4 - kShopSlotHeight * static_cast<float>(slot); }
+
 void add_shop_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
   GameObject& bar = ui(e, "LeftVMenuBar", gui, {0, 1}, {0, 1}, {0, -kTopBarHeight}, {kShopBarWidth, 720 - kTopBarHeight});
   bar.set_tag("Button");
-  image(bar, Color::rgb(25, 60, 95, 235));
+  picture(bar,
+          menu_widgets::face("ShopBarFace", {kShopBarWidth, 720 - kTopBarHeight}, Color::rgb(40, 90, 140),
+                             Color::rgb(20, 50, 90), Color::rgb(10, 25, 50)),
+          true);
   ui(e, "AvailableSwimTopLeftPosMark", bar, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  platform::SpritePtr plate = ShopBarArt::ButtonPlateSprite();
+  const Vec2 slotSize{kShopBarWidth - 8, kShopSlotHeight - 3}, buttonSize{66, kShopSlotHeight - 5};
+  namespace a = content::art;
+  const platform::SpritePtr slotFace = a::sprite(
+      "ShopSlotFace", slotSize / 100.f, {a::box({0, 0}, {1, 1}, 0.3f, Color{0, 0, 0, 0.12f}, Color{1, 1, 1, 0.08f}, 0.04f)});
+  const platform::SpritePtr buttonFace = look_face(Look::Blue, buttonSize);
   const char* shownAtStart = starting_button(scene);
-  float y = -6;
+  int n = 0;
   for (const ShopSlot& slot : shop_slots()) {
-    GameObject& holder = ui(e, slot.name, bar, {0.5f, 1}, {0.5f, 1}, {0, y}, {124, 46});
-    GameObject& b = ui(e, "Button", holder, {0, 0.5f}, {0, 0.5f}, {2, 0}, {60, 44});
+    // An empty slot shows where the level's chain will put a button.
+    GameObject& holder = ui(e, slot.name, bar, {0.5f, 1}, {0.5f, 1}, {0, slot_y(n++)}, slotSize);
+    picture(holder, slotFace);
+    GameObject& b = ui(e, "Button", holder, {0, 0.5f}, {0, 0.5f}, {2, 0}, buttonSize);
     b.set_tag("Button");
-    image(b, Color::white()).sprite = plate;
+    picture(b, buttonFace, true);
     b.add_component<platform::Button>();
     for (const ShopIcon& icon : slot.icons) {
-      GameObject& pic = ui(e, icon.name, b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 36});
-      auto& img = image(pic, Color::white());
-      img.sprite = icon.sprite;
+      GameObject& pic = ui(e, icon.name, b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {58, 38});
+      auto& img = picture(pic, icon.sprite);
       img.preserve_aspect = true;
-      img.raycast_target = false;
       if (icon.nativeSize) img.set_native_size();
       pic.set_active(icon.active);
     }
     if (std::string(slot.name) == "BtnGMShiWuCount") {
-      GameObject& num = ui(e, "NumText", b, {1, 0}, {1, 0}, {-3, 1}, {30, 20});
+      GameObject& num = ui(e, "NumText", b, {1, 0}, {1, 0}, {-4, 1}, {30, 22});
       auto& rich = num.add_component<platform::RichText>();
       rich.set_text("2");
-      rich.font_size = 17;
+      rich.font_size = 18;
       rich.bold = true;
       rich.alignment = platform::DrawItem::Align::Right;
       rich.raycast_target = false;
     }
     // Buttons start hidden but the level's fish button; the unlock chain shows the others.
     b.set_active(shownAtStart && std::string(slot.name) == shownAtStart);
-    GameObject& price = ui(e, "money", holder, {1, 0.5f}, {1, 0.5f}, {-1, 0}, {60, 24});
-    platform::Text& t = label(price, "", 14, Color::rgb(255, 235, 120));
-    t.bold = true;
-    t.alignment = platform::DrawItem::Align::Left;
+    GameObject& price = ui(e, "money", holder, {1, 0.5f}, {1, 0.5f}, {-2, 0}, {slotSize.x - buttonSize.x - 8, 30});
+    label(price, "", 22, menu_widgets::colours::gold, platform::DrawItem::Align::Left);
     price.set_active(false);
-    y -= 48;
   }
   // Added once its buttons exist: the bar binds them when it is created.
   bar.add_component<LeftVMenuBar>();
 }
 
+platform::SpritePtr top_strip_sprite() {
+  namespace a = content::art;
+  return a::sprite("LevelTopStrip", {12.8f, kTopBarHeight / 100},
+                   {a::with_gradient(a::box({0, 0}, {1, 1}, 0, Color::rgb(30, 70, 115, 235)), Color::rgb(12, 35, 65, 235)),
+                    a::box({0, -0.47f}, {1, 0.06f}, 0, Color::rgb(120, 70, 30))});
+}
+
+// The number on a counter plate: white, left of its plate's free room.
+platform::Text& counter_number(Engine& e, const char* name, GameObject& plate, float width) {
+  GameObject& go = ui(e, name, plate, {0, 0.5f}, {0, 0.5f}, {rect(plate).size().y, 0}, {width, 44});
+  return label(go, "0", 30, Color::white(), platform::DrawItem::Align::Left);
+}
+
 void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
-  GameObject& top = e.create_object("TopBar", &gui);
+  GameObject& top = stretch(e, "TopBar", gui);
   auto& rt = rect(top);
   rt.set_anchors({0, 1}, {1, 1});
   rt.set_pivot({0.5f, 1});
   rt.set_size_delta({0, kTopBarHeight});
   rt.set_anchored_position({0, 0});
-  image(top, Color::rgb(20, 45, 75, 240));
+  picture(top, top_strip_sprite());
 
-  GameObject& layout = ui(e, "TopRightUILayout", gui, {1, 1}, {1, 1}, {-10, -8}, {520, 64});
-  button(e, "BtnPause", layout, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64}, Color::rgb(250, 210, 80), "II");
-  GameObject& shells = ui(e, "BeKeTotalValue", layout, {1, 0.5f}, {1, 0.5f}, {-80, 0}, {190, 56});
-  image(shells, Color::rgb(10, 30, 55, 220));
-  GameObject& shellText = ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {-20, 0}, {120, 40});
-  label(shellText, "0", 26, Color::rgb(255, 230, 180));
-  button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-4, 0}, {44, 44}, Color::rgb(90, 200, 120), "+");
-  ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {0, 0});
+  GameObject& layout = ui(e, "TopRightUILayout", gui, {1, 1}, {1, 1}, {-10, -6}, {560, 60});
+  GameObject& pause =
+      menu_widgets::button(e, "BtnPause", layout, {1, 0.5f}, {1, 0.5f}, {0, 0}, {58, 58}, look_face(Look::Blue, {58, 58}));
+  rect(picture(stretch(e, "Icon", pause), menu_widgets::pause_icon()).game_object()).set_size_delta({-16, -16});
+
+  GameObject& shells = menu_widgets::counter(e, "BeKeTotalValue", layout, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {200, 56},
+                                             menu_widgets::shell_icon(), "bkeIcon");
+  counter_number(e, "Text", shells, 86);
+  GameObject& plus = menu_widgets::button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-6, 0}, {44, 44},
+                                          look_face(Look::Green, {44, 44}));
+  menu_widgets::caption(e, plus, "+", 36, Color::white());
+  ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {29, 0}, {0, 0});
   // The virtual aquarium pays in shells alone and has no level caption.
   if (scene.mode == GameMode::XNi) return;
-  GameObject& moneyBg = ui(e, "MoneyBg", layout, {1, 0.5f}, {1, 0.5f}, {-280, 0}, {220, 56});
-  image(moneyBg, Color::rgb(10, 30, 55, 220));
-  GameObject& coin = ui(e, "MoneyIconMark", moneyBg, {0, 0.5f}, {0.5f, 0.5f}, {28, 0}, {40, 40});
-  image(coin, Color::rgb(250, 200, 40));
-  GameObject& money = ui(e, "TotalMoney", moneyBg, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {150, 44});
-  label(money, "0", 30);
-  money.add_component<TotalMoney>();
+  GameObject& moneyBg = menu_widgets::counter(e, "MoneyBg", layout, {1, 0.5f}, {1, 0.5f}, {-282, 0}, {200, 56},
+                                              menu_widgets::coin_icon(), "MoneyIconMark");
+  counter_number(e, "TotalMoney", moneyBg, 130).game_object().add_component<TotalMoney>();
 
-  GameObject& caption = ui(e, "TxtWhickLevel", gui, {0.5f, 1}, {0.5f, 1}, {-80, -18}, {360, 44});
-  // Only an adventure level has a caption; the controller writes it at a fresh start.
-  label(caption, "", 28);
+  // Beside the coins, clear of the banner ad at the top left.
+  GameObject& caption = ui(e, "TxtWhickLevel", gui, {1, 1}, {1, 1}, {-502, -12}, {300, 48});
+  // The adventure's controller writes the level's name; the other modes show their own panels.
+  label(caption, "", 30, menu_widgets::colours::gold, platform::DrawItem::Align::Right);
+}
+
+// A picture pointing left at a shop button, saying what to buy there.
+platform::SpritePtr menu_prompt_sprite(const char* name, const char* words) {
+  namespace a = content::art;
+  const Color cream = menu_widgets::colours::cream, wood = menu_widgets::colours::wood;
+  return a::sprite(name, {3.0f, 0.6f},
+                   {a::polygon({{-0.5f, 0}, {-0.43f, 0.22f}, {-0.43f, -0.22f}}, cream, wood, 0.04f),
+                    a::with_gradient(a::box({0.035f, 0}, {0.93f, 0.92f}, 0.35f, cream, wood, 0.05f), Color::rgb(245, 225, 180)),
+                    a::text({0.04f, 0}, {0.84f, 0.5f}, menu_widgets::colours::ink, words)});
 }
 
 void build_level(Engine& e, const LevelScene& scene) {
   add_service_wrappers(e);
   add_tank(e);
-  // The pearl oyster's spot on the sand, under the background it belongs to.
-  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
-  GameObject& bg = e.create_object(background);
-  e.create_object("AnimalZhengZhuBeiPlaceHolder", &bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
 
   GameObject& manager = e.create_object("GameManager");
   if (scene.mode == GameMode::Risk) {
@@ -319,21 +340,24 @@ void build_level(Engine& e, const LevelScene& scene) {
   GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
   GameObject& promptBg = stretch(e, "Bg", prompts);
   GameObject& promptImage = ui(e, "Image", promptBg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 60});
-  image(promptImage, Color::white()).raycast_target = false;
+  picture(promptImage, nullptr);
   // The picture is on screen while it is active.
   promptImage.set_active(false);
   GameObject& menuPrompts = stretch(e, "MenuPrompts", gui);
-  for (const char* n : {"PromptGMZJFish", "PromptGMJiDan", "PromptGMShiWu"}) {
-    GameObject& p = ui(e, n, menuPrompts, {0, 1}, {0, 1}, {kShopBarWidth + 6, -kTopBarHeight - 10}, {220, 60});
-    image(p, Color::rgb(255, 250, 210)).raycast_target = false;
+  // Each points at its shop button: the small fish, the egg pieces and the better food.
+  struct MenuPrompt { const char* name; int slot; const char* words; };
+  for (const MenuPrompt& m : {MenuPrompt{"PromptGMZJFish", 0, "BUY A FISH HERE!"},
+                              MenuPrompt{"PromptGMJiDan", 2, "BUY EGG PIECES HERE!"},
+                              MenuPrompt{"PromptGMShiWu", 3, "BETTER FOOD HERE!"}}) {
+    const float y = -kTopBarHeight + slot_y(m.slot) - (kShopSlotHeight - 3) / 2;
+    GameObject& p = ui(e, m.name, menuPrompts, {0, 1}, {0, 0.5f}, {kShopBarWidth + 2, y}, {300, 60});
+    picture(p, menu_prompt_sprite(m.name, m.words));
     p.set_active(false);
   }
   ui(e, "BubblePlaceHolder", gui, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
   GameObject& tadpole = stretch(e, "KDouBShengCanvas", gui);
-  GameObject& tadpoleBackdrop = stretch(e, "Backdrop", tadpole);
-  tadpoleBackdrop.set_tag("Button");
-  image(tadpoleBackdrop, Color{0, 0, 0, 0.55f});
+  menu_widgets::backdrop(e, tadpole, 0.55f);
   tadpole.set_active(false);
 
   GameObject& sub = stretch(e, "SubCanvas", gui);
@@ -344,27 +368,33 @@ void build_level(Engine& e, const LevelScene& scene) {
   dialog.withForResult = scene.mode == GameMode::Timekeeping;  // the time-up dialog's result button
   DialogPanelBuilder::build(e, sub, dialog);
   if (scene.mode == GameMode::Timekeeping) {
-    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {220, 52});
-    image(timeUi, Color::rgb(10, 30, 55, 220)).raycast_target = false;
-    label(stretch(e, "RemainingSJianText", timeUi), "", 32, Color::rgb(255, 235, 120)).bold = true;
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {220, 56});
+    picture(timeUi, look_face(Look::Blue, {220, 56}));
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
     timeUi.set_active(false);
   }
   if (scene.mode == GameMode::TZhan) {
-    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -14}, {300, 52});
-    image(challengeUi, Color::rgb(120, 30, 30, 220)).raycast_target = false;
-    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 24, Color::rgb(255, 220, 200)).bold = true;
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {300, 56});
+    picture(challengeUi, look_face(Look::Red, {300, 56}));
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
     challengeUi.set_active(false);
   }
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) {
-    // A tip beside the shop bar, not an overlay: the whole egg under it must stay pressable.
-    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 1}, {kShopBarWidth + 8, -kTopBarHeight - 100}, {330, 56});
-    image(tip, Color::rgb(255, 244, 214)).raycast_target = false;
-    label(stretch(e, "Text", tip), "Tap the whole egg to finish!", 24, Color::rgb(60, 35, 10)).bold = true;
+    // A tip pointing at the egg button, not an overlay: the whole egg must stay pressable.
+    const float y = -kTopBarHeight + slot_y(2) - (kShopSlotHeight - 3) / 2;
+    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 0.5f}, {kShopBarWidth + 2, y}, {340, 60});
+    picture(tip, menu_prompt_sprite("EndBossLevelTipFace", "TAP THE WHOLE EGG TO FINISH!"));
     tip.set_active(false);
   }
 
+  // The pearl oyster's spot on the sand, under the background it belongs to (the aquarium's own
+  // background holds its ornaments' spots too).
+  const char* background = scene.level == LevelType::LVBoss ? "BossBg" : scene.mode == GameMode::XNi ? "X1" : "B1";
+  GameObject* bg = e.find(background);
+  if (!bg) bg = &e.create_object(background);
+  e.create_object("AnimalZhengZhuBeiPlaceHolder", bg).transform().set_position({1.2f, -3.6f + kFloorHeight + 0.05f, 0});
   platform::Canvas::refresh_all(e);
 }
 

@@ -35,49 +35,7 @@ using platform::Vec2;
 namespace a = content::art;
 using namespace content::menu_widgets;
 
-const Color kInk = Color::rgb(60, 35, 10);
-const Color kCream = Color::rgb(255, 244, 214);
-
-GameObject& backdrop(Engine& e, GameObject& parent, float alpha) {
-  GameObject& b = stretch(e, "Backdrop", parent);
-  b.set_tag("Button");
-  b.add_component<platform::Image>().set_color(Color{0, 0, 0, alpha});
-  return b;
-}
-
-platform::SpritePtr shell_icon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
-                                                 {-0.3f, 0.35f}},
-                                                pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("MenuShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
-platform::SpritePtr note_icon(bool off) {
-  const Color ink = Color::rgb(40, 60, 120);
-  std::vector<platform::ArtShape> s{a::ellipse({-0.15f, -0.22f}, {0.28f, 0.22f}, ink), a::ellipse({0.2f, -0.12f}, {0.28f, 0.22f}, ink),
-                                    a::line({{-0.02f, -0.2f}, {-0.02f, 0.32f}}, ink, 0.07f),
-                                    a::line({{0.33f, -0.1f}, {0.33f, 0.42f}}, ink, 0.07f),
-                                    a::polygon({{-0.05f, 0.28f}, {0.36f, 0.38f}, {0.36f, 0.46f}, {-0.05f, 0.36f}}, ink)};
-  if (off) s.push_back(a::line({{-0.4f, -0.4f}, {0.4f, 0.4f}}, Color::rgb(220, 50, 40), 0.1f));
-  return a::sprite(off ? "MusicOffIcon" : "MusicOnIcon", {0.5f, 0.5f}, std::move(s));
-}
-
-platform::SpritePtr speaker_icon(bool off) {
-  const Color ink = Color::rgb(40, 60, 120);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.4f, -0.12f}, {-0.2f, -0.12f}, {0.05f, -0.35f}, {0.05f, 0.35f}, {-0.2f, 0.12f},
-                                                {-0.4f, 0.12f}},
-                                               ink)};
-  if (off) {
-    s.push_back(a::line({{0.15f, -0.15f}, {0.42f, 0.15f}}, Color::rgb(220, 50, 40), 0.09f));
-    s.push_back(a::line({{0.15f, 0.15f}, {0.42f, -0.15f}}, Color::rgb(220, 50, 40), 0.09f));
-  } else {
-    s.push_back(a::line({{0.16f, -0.14f}, {0.22f, 0}, {0.16f, 0.14f}}, ink, 0.06f));
-    s.push_back(a::line({{0.28f, -0.26f}, {0.38f, 0}, {0.28f, 0.26f}}, ink, 0.06f));
-  }
-  return a::sprite(off ? "SoundOffIcon" : "SoundOnIcon", {0.5f, 0.5f}, std::move(s));
-}
+const Color kInk = colours::ink;
 
 platform::SpritePtr diver_icon() {
   const Color ink = Color::rgb(255, 250, 235);
@@ -141,10 +99,10 @@ void add_corner_groups(Engine& e, GameObject& canvas) {
     GameObject& b = button(e, n, switches, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {76, 76}, round);
     picture(stretch(e, "Icon", b), std::move(icon));
   };
-  toggle_button("BtnMusicOn", 40, note_icon(false));
-  toggle_button("BtnMusicOff", 40, note_icon(true));
-  toggle_button("BtnSoundOn", 128, speaker_icon(false));
-  toggle_button("BtnSoundOff", 128, speaker_icon(true));
+  toggle_button("BtnMusicOn", 40, music_icon(false));
+  toggle_button("BtnMusicOff", 40, music_icon(true));
+  toggle_button("BtnSoundOn", 128, sound_icon(false));
+  toggle_button("BtnSoundOff", 128, sound_icon(true));
 
   // Bottom right: the guide and the store.
   GameObject& sg = ui(e, "StoreAndGuideBtns", canvas, {1, 0}, {1, 0}, {-15, 15}, {370, 80});
@@ -177,17 +135,6 @@ platform::GameTemplate account_row_template() {
           }};
 }
 
-GameObject& panel_body(Engine& e, const char* name, GameObject& parent, Vec2 size) {
-  GameObject& bg = centred(e, name, parent, {0, 0}, size);
-  picture(bg, face(std::string("Panel") + name, size, kCream, Color::rgb(240, 220, 175), Color::rgb(120, 70, 30)), true);
-  return bg;
-}
-
-void title(Engine& e, GameObject& parent, const char* text, float y) {
-  GameObject& t = ui(e, "Title", parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {480, 56});
-  label(t, text, 36, kInk);
-}
-
 void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   const platform::SpritePtr ok = face("OkFace", {170, 64}, Color::rgb(120, 210, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30));
   const platform::SpritePtr grey = face("GreyFace", {170, 64}, Color::rgb(230, 230, 230), Color::rgb(170, 170, 175), Color::rgb(80, 80, 90));
@@ -196,7 +143,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   GameObject& list = stretch(e, "AccountListPanel", dialogs);
   list.set_active(false);
   backdrop(e, list, 0.55f);
-  GameObject& lbg = panel_body(e, "BG", list, {560, 540});
+  GameObject& lbg = panel(e, "BG", list, {0, 0}, {560, 540});
   title(e, lbg, "PLAYERS", -18);
   GameObject& close = button(e, "BtnClose", lbg, {1, 1}, {0.5f, 0.5f}, {-16, -16}, {56, 56},
                              face("CloseFace", {56, 56}, Color::rgb(255, 130, 110), Color::rgb(210, 60, 50), Color::rgb(110, 20, 20)));
@@ -215,7 +162,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   GameObject& name = stretch(e, "NewAccountName", dialogs);
   name.set_active(false);
   backdrop(e, name, 0.55f);
-  GameObject& nbg = panel_body(e, "bg", name, {560, 300});
+  GameObject& nbg = panel(e, "bg", name, {0, 0}, {560, 300});
   title(e, nbg, "YOUR NAME", -22);
   GameObject& field = centred(e, "InputField", nbg, {0, 14}, {440, 70});
   field.set_tag("Button");
@@ -240,7 +187,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   GameObject& warn = stretch(e, "WarningShouldEnterUseNameDialog", dialogs);
   warn.set_active(false);
   backdrop(e, warn, 0.35f);
-  GameObject& wbg = panel_body(e, "bg", warn, {520, 260});
+  GameObject& wbg = panel(e, "bg", warn, {0, 0}, {520, 260});
   GameObject& msg = centred(e, "Text", wbg, {0, 40}, {460, 120});
   label(msg, "Please type a name.\nThe marks £ ∞ • ™ cannot be used.", 28, kInk, false);
   GameObject& wok = button(e, "BtnOK", wbg, {0.5f, 0}, {0.5f, 0}, {0, 26}, {170, 64}, ok);

@@ -305,6 +305,52 @@ platform::SpritePtr Tadpole() {
                  line({{-0.4f, -0.12f}, {-0.3f, -0.16f}}, Color::rgb(240, 240, 240), 0.02f)});
 }
 
+// A big blue whale; its mouth opens wide to take the small fish in.
+platform::SpritePtr Whale(bool open) {
+  const Color body = Color::rgb(70, 110, 190), belly = Color::rgb(190, 210, 235);
+  std::vector<ArtShape> s{polygon({{0.32f, 0.05f}, {0.5f, 0.35f}, {0.44f, 0.05f}, {0.5f, -0.2f}}, body, kInk, 0.02f),
+                          ellipse({0.0f, 0}, {0.8f, 0.8f}, body, kInk, 0.02f),
+                          ellipse({-0.05f, -0.2f}, {0.6f, 0.3f}, belly)};
+  for (float x : {-0.2f, -0.08f, 0.04f}) s.push_back(line({{x, -0.12f}, {x + 0.02f, -0.3f}}, Color::rgb(150, 170, 210), 0.015f));
+  if (open) {
+    s.push_back(polygon({{-0.42f, 0.08f}, {-0.1f, 0.0f}, {-0.42f, -0.28f}}, Color::rgb(120, 30, 50), kInk, 0.015f));
+  } else {
+    s.push_back(line({{-0.4f, -0.05f}, {-0.15f, -0.1f}}, kInk, 0.02f));
+  }
+  s.push_back(eye({-0.2f, 0.12f}, 0.08f));
+  s.push_back(pupil({-0.21f, 0.12f}, 0.04f));
+  s.push_back(line({{-0.05f, 0.38f}, {-0.1f, 0.48f}}, Color::rgb(180, 220, 250), 0.02f));
+  s.push_back(line({{-0.05f, 0.38f}, {0.0f, 0.48f}}, Color::rgb(180, 220, 250), 0.02f));
+  return sprite(open ? "AnimalWhaleOpen" : "AnimalWhale", {1.6f, 0.95f}, std::move(s));
+}
+
+// A deep-sea lantern fish; its lure glows while aliens are in the tank.
+platform::SpritePtr Lamp(bool lit) {
+  const Color body = Color::rgb(70, 60, 110), lure = lit ? Color::rgb(255, 250, 140) : Color::rgb(150, 140, 100);
+  std::vector<ArtShape> s;
+  if (lit) s.push_back(ellipse({-0.38f, 0.32f}, {0.36f, 0.5f}, Color::rgb(255, 250, 160).with_alpha(0.35f)));
+  s.push_back(polygon({{0.3f, 0}, {0.5f, 0.3f}, {0.5f, -0.3f}}, body, kInk, 0.02f));
+  s.push_back(ellipse({0.0f, -0.05f}, {0.72f, 0.7f}, body, kInk, 0.02f));
+  s.push_back(line({{-0.1f, 0.25f}, {-0.2f, 0.42f}, {-0.36f, 0.34f}}, body, 0.03f));
+  s.push_back(ellipse({-0.38f, 0.32f}, {0.14f, 0.2f}, lure, kInk, 0.015f));
+  s.push_back(polygon({{-0.36f, -0.12f}, {-0.15f, -0.1f}, {-0.3f, -0.25f}}, Color::rgb(240, 240, 240), kInk, 0.015f));
+  s.push_back(eye({-0.15f, 0.08f}, 0.1f));
+  s.push_back(pupil({-0.17f, 0.08f}, 0.05f));
+  return sprite(lit ? "AnimalLampFishLit" : "AnimalLampFish", {0.9f, 0.7f}, std::move(s));
+}
+
+// A round, rosy pet with a big nose that sneezes.
+platform::SpritePtr Sneezer() {
+  const Color body = Color::rgb(250, 190, 150), nose = Color::rgb(240, 110, 110);
+  return sprite("AnimalBZi", {0.75f, 0.65f},
+                {polygon({{0.3f, 0}, {0.5f, 0.25f}, {0.5f, -0.25f}}, body, kInk, 0.02f),
+                 ellipse({0.0f, 0}, {0.78f, 0.85f}, body, kInk, 0.02f),
+                 ellipse({-0.36f, -0.02f}, {0.24f, 0.22f}, nose, kInk, 0.02f),
+                 ellipse({-0.4f, -0.05f}, {0.04f, 0.05f}, kInk),
+                 eye({-0.14f, 0.2f}, 0.12f), pupil({-0.16f, 0.2f}, 0.05f),
+                 ellipse({-0.05f, -0.2f}, {0.12f, 0.06f}, Color::rgb(255, 150, 160))});
+}
+
 }  // namespace
 
 platform::SpritePtr PetSprite(AnimailType type) {
@@ -330,6 +376,9 @@ platform::SpritePtr PetSprite(AnimailType type) {
     case AnimailType::RelifeFish: { static auto s = Relife(); return s; }
     case AnimailType::WhiteHaiTun: { static auto s = Dolphin(); return s; }
     case AnimailType::KDou: { static auto s = Tadpole(); return s; }
+    case AnimailType::Whale: { static auto s = Whale(false); return s; }
+    case AnimailType::LampFish: { static auto s = Lamp(false); return s; }
+    case AnimailType::BZi: { static auto s = Sneezer(); return s; }
     default: return nullptr;
   }
 }
@@ -345,6 +394,8 @@ platform::SpritePtr PetPoseSprite(AnimailType type) {
     case AnimailType::SeaHorse: { static auto s = SeaHorse(true); return s; }
     case AnimailType::BeautyFish: { static auto s = Beauty(true); return s; }
     case AnimailType::Conch: { static auto s = Conch(true); return s; }
+    case AnimailType::Whale: { static auto s = Whale(true); return s; }
+    case AnimailType::LampFish: { static auto s = Lamp(true); return s; }
     default: return PetSprite(type);
   }
 }

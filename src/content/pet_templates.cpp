@@ -1,20 +1,25 @@
 #include "content/pet_templates.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/art_shapes.hpp"
 #include "content/pet_art.hpp"
+#include "content/pet_menu_art.hpp"
 #include "foundation/asset_manager.hpp"
+#include "pets/animal_b_zi.hpp"
 #include "pets/animal_beauty_fish.hpp"
 #include "pets/animal_bian_bian_fish.hpp"
 #include "pets/animal_conch.hpp"
 #include "pets/animal_fish_mother.hpp"
 #include "pets/animal_flash_fish.hpp"
 #include "pets/animal_k_dou.hpp"
+#include "pets/animal_lamp_fish.hpp"
 #include "pets/animal_relife_fish.hpp"
 #include "pets/animal_sea_horse.hpp"
+#include "pets/animal_whale.hpp"
 #include "pets/animal_white_hai_tun.hpp"
 #include "pets/animal_d_xiang.hpp"
 #include "pets/animal_da_zha_xie.hpp"
@@ -35,6 +40,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace content {
 namespace {
@@ -334,6 +341,39 @@ std::shared_ptr<const AnimatorController> FlashFish() {
   return c;
 }
 
+// The mouth opens (its event comes when it is fully open), stays, and closes.
+std::shared_ptr<const AnimatorController> Whale() {
+  auto c = std::make_shared<AnimatorController>("AnimalWhale");
+  const AnimailType t = AnimailType::Whale;
+  c->add_bool("isYouYong", true).add_bool("isTurn").add_bool("isOpenMouth").add_bool("isCloseMouth");
+  c->add_state("Swim", AnimationClip("Swim", 1.5f, true).add_key(0, Look(t, false)));
+  c->add_state("Turn", TurnClip("WhaleZSAnimationDidFinish"));
+  c->add_state("OpenMouth", AnimationClip("OpenMouth", 0.5f).add_key(0.25f, Look(t, true)).add_end_event("WhaleOpenMouthAnimationDidFinish"));
+  c->add_state("CloseMouth",
+               AnimationClip("CloseMouth", 0.5f).add_key(0.25f, Look(t, false)).add_end_event("WhaleCloseMouthAnimationDidFinish"));
+  c->add_any_state_transition(To("OpenMouth", {C::when("isOpenMouth")}));
+  c->add_any_state_transition(To("CloseMouth", {C::when("isCloseMouth")}));
+  c->add_any_state_transition(To("Turn", {C::when("isTurn")}));
+  c->add_any_state_transition(To("Swim", {C::when("isYouYong")}));
+  return c;
+}
+
+// Dark or lit, each with its own turn.
+std::shared_ptr<const AnimatorController> Lamp() {
+  auto c = std::make_shared<AnimatorController>("AnimalLampFish");
+  const AnimailType t = AnimailType::LampFish;
+  c->add_bool("isYouYong", true).add_bool("isZhuanSheng").add_bool("isLighting");
+  c->add_state("Swim", AnimationClip("Swim", 1, true).add_key(0, Look(t, false)));
+  c->add_state("SwimLit", AnimationClip("SwimLit", 1, true).add_key(0, Look(t, true)));
+  c->add_state("Turn", TurnClip("ZSAnimationDidFinish").add_key(0, Look(t, false)));
+  c->add_state("TurnLit", TurnClip("ZSAnimationDidFinish").add_key(0, Look(t, true)));
+  c->add_any_state_transition(To("TurnLit", {C::when("isZhuanSheng"), C::when("isLighting")}));
+  c->add_any_state_transition(To("Turn", {C::when("isZhuanSheng"), C::when_not("isLighting")}));
+  c->add_any_state_transition(To("SwimLit", {C::when("isYouYong"), C::when("isLighting")}));
+  c->add_any_state_transition(To("Swim", {C::when("isYouYong"), C::when_not("isLighting")}));
+  return c;
+}
+
 std::shared_ptr<const AnimatorController> Build(AnimailType type) {
   switch (type) {
     case AnimailType::WoLiu: return Snail();
@@ -359,6 +399,9 @@ std::shared_ptr<const AnimatorController> Build(AnimailType type) {
     case AnimailType::RelifeFish: return SwimTurn("AnimalRelifeFish", "isYouYong", "isTurn", "ZSAnimationDidFinish");
     case AnimailType::WhiteHaiTun: return SwimTurn("AnimalWhiteHaiTun", "isYouYong", "isZhuanSheng", "ZSAnimationDidFinish");
     case AnimailType::KDou: return SwimTurn("AnimalKDou", "isYouYong", "isZSheng", "ZShengAnimationDidFinish");
+    case AnimailType::Whale: return Whale();
+    case AnimailType::LampFish: return Lamp();
+    case AnimailType::BZi: return SwimTurn("AnimalBZi", "isMove", "isZSheng", "ZSAnimationDidFinish");
     default: return nullptr;
   }
 }
@@ -384,6 +427,37 @@ platform::GameObject& ChildSprite(platform::GameObject& root, const char* name, 
   return go;
 }
 
+// The name shown under a tadpole-made pet, its green filling the recharge bar; hidden on every
+// other pet.
+void AddNameCanvas(platform::GameObject& root, AnimailType type, Vec2 s) {
+  platform::Engine& e = root.engine();
+  const Vec2 size{std::max(0.8f, s.x * 0.8f), 0.22f};
+  platform::GameObject& canvas = e.create_object("KDouNameCanvas", &root);
+  auto& back = canvas.add_component<platform::Image>();
+  back.sorting_layer = "Game";
+  back.raycast_target = false;
+  back.set_color(platform::Color::rgb(20, 40, 60, 200));
+  back.rect_transform().set_size_delta(size);
+  platform::GameObject& green = e.create_object("GreenKDouName", &canvas);
+  auto& fill = green.add_component<platform::Image>();
+  fill.sorting_layer = "Game";
+  fill.sorting_order = 1000;
+  fill.raycast_target = false;
+  fill.type = platform::Image::Type::Filled;
+  fill.fill_method = platform::DrawItem::Fill::Horizontal;
+  fill.set_color(platform::Color::rgb(90, 210, 110));
+  fill.rect_transform().set_size_delta({size.x - 0.04f, size.y - 0.04f});
+  platform::GameObject& name = e.create_object("Name", &canvas);
+  auto& label = name.add_component<platform::Image>();
+  label.sprite = PetNameSprite(type);
+  label.sorting_layer = "Game";
+  label.sorting_order = 1001;
+  label.raycast_target = false;
+  label.rect_transform().set_size_delta({size.x - 0.06f, size.y - 0.04f});
+  canvas.transform().set_local_position({0, -s.y / 2 - 0.14f, 0});
+  canvas.set_active(false);
+}
+
 // The colliders and children a kind adds to the shared template (picture size s).
 void AddKindExtras(AnimailType type, platform::GameObject& root, Vec2 s) {
   switch (type) {
@@ -394,6 +468,9 @@ void AddKindExtras(AnimailType type, platform::GameObject& root, Vec2 s) {
       reach.is_trigger = true;
       break;
     }
+    case AnimailType::BZi:
+      Child(root, "BubblePosition", {-s.x * 0.45f, 0});
+      break;
     case AnimailType::SeaHorse:
       // The flip keeps children unmirrored, so each facing spits from its own side of the snout.
       Child(root, "LeftSpitFoodPlaceHolder", {-s.x * 0.5f, s.y * 0.28f});
@@ -474,6 +551,9 @@ platform::GameTemplate PetTemplate(AnimailType type) {
     case AnimailType::RelifeFish: addPet = AddPet<AnimalRelifeFish>; break;
     case AnimailType::WhiteHaiTun: addPet = AddPet<AnimalWhiteHaiTun>; break;
     case AnimailType::KDou: addPet = AddPet<AnimalKDou>; break;
+    case AnimailType::Whale: addPet = AddPet<AnimalWhale>; break;
+    case AnimailType::LampFish: addPet = AddPet<AnimalLampFish>; break;
+    case AnimailType::BZi: addPet = AddPet<AnimalBZi>; break;
     default: return {};
   }
   platform::SpritePtr picture = PetSprite(type);
@@ -495,6 +575,7 @@ platform::GameTemplate PetTemplate(AnimailType type) {
             }
             root.add_component<platform::Animator>(controller);
             AddKindExtras(type, root, picture->size);
+            AddNameCanvas(root, type, picture->size);
             addPet(root);
           }};
 }

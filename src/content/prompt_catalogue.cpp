@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/menu_widgets.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/game_types.hpp"
 #include "platform/core/game_object.hpp"
@@ -15,17 +16,20 @@ namespace {
 using platform::ArtShape;
 using platform::Color;
 
-// A prompt is a line of text on a dark strip: 600 x 60 pixels at native size.
+// A prompt is a line of text on a cream strip with a wooden rim, as the menu's panels: 600 x 60
+// pixels at native size.
 platform::SpritePtr prompt_sprite(int type, const char* words, Color ink) {
   ArtShape strip;
   strip.kind = ArtShape::Kind::RoundedRect;
-  strip.corner_radius = 0.4f;
-  strip.fill = Color{0.05f, 0.1f, 0.2f, 0.8f};
-  strip.outline = ink;
-  strip.outline_width = 0.03f;
+  strip.corner_radius = 0.45f;
+  strip.fill = menu_widgets::colours::cream;
+  strip.gradient = true;
+  strip.fill_bottom = Color::rgb(240, 220, 175);
+  strip.outline = menu_widgets::colours::wood;
+  strip.outline_width = 0.06f;
   ArtShape text;
   text.kind = ArtShape::Kind::Text;
-  text.size = {0.94f, 0.6f};
+  text.size = {0.92f, 0.56f};
   text.fill = ink;
   text.text = words;
   auto art = std::make_shared<platform::SpriteArt>();
@@ -95,7 +99,7 @@ void PromptCatalogue::fill(AssetManager& am) {
     const bool warning = i == static_cast<int>(BottomPromptType::AlienWillOut) ||
                          i == static_cast<int>(BottomPromptType::NotEnoughJingBi) ||
                          i == static_cast<int>(BottomPromptType::StopShootingEightClawAlien);
-    am.bottomPromptInfos.push_back({i, prompt_sprite(i, kWords[i], warning ? Color::rgb(255, 110, 90) : Color::rgb(255, 240, 190)), false});
+    am.bottomPromptInfos.push_back({i, prompt_sprite(i, kWords[i], warning ? Color::rgb(200, 45, 30) : menu_widgets::colours::ink), false});
   }
   am.radarTemplate = radar();
 }

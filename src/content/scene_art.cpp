@@ -23,39 +23,6 @@ using platform::Vec2;
 namespace a = content::art;
 using namespace content::menu_widgets;
 
-GameObject& backdrop(Engine& e, GameObject& parent, float alpha) {
-  GameObject& b = stretch(e, "Backdrop", parent);
-  b.set_tag("Button");
-  b.add_component<platform::Image>().set_color(Color{0, 0, 0, alpha});
-  return b;
-}
-
-GameObject& panel(Engine& e, const char* name, GameObject& parent, Vec2 pos, Vec2 size) {
-  GameObject& bg = centred(e, name, parent, pos, size);
-  picture(bg, face(std::string("Panel") + name, size, kCream, Color::rgb(240, 220, 175), kWood), true);
-  return bg;
-}
-
-void title(Engine& e, GameObject& parent, const std::string& text, float y, float size) {
-  GameObject& t = ui(e, "Title", parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {600, size + 20});
-  label(t, text, size, kInk);
-}
-
-GameObject& text_button(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
-                        const std::string& text, Look look, float textSize) {
-  Color top, bottom;
-  switch (look) {
-    case Look::Go: top = Color::rgb(255, 205, 70), bottom = Color::rgb(235, 140, 30); break;
-    case Look::Blue: top = Color::rgb(120, 215, 255), bottom = Color::rgb(40, 130, 220); break;
-    case Look::Red: top = Color::rgb(255, 140, 120), bottom = Color::rgb(210, 60, 60); break;
-    case Look::Green: top = Color::rgb(150, 235, 140), bottom = Color::rgb(50, 165, 90); break;
-  }
-  GameObject& b = button(e, name, parent, anchor, pivot, pos, size,
-                         face(std::string("Face") + name + std::to_string(static_cast<int>(look)), size, top, bottom, Color::rgb(90, 50, 20)));
-  caption(e, b, text, textSize, Color::white());
-  return b;
-}
-
 platform::SpritePtr caption_sprite(const std::string& name, Vec2 pixels, const std::string& text, Color plate, Color ink) {
   return a::sprite(name, pixels / 100.f,
                    {a::box({0, 0}, {1, 1}, 0.3f, plate, kWood, 0.05f), a::text({0, 0}, {0.9f, 0.6f}, ink, text)});

@@ -3,6 +3,7 @@
 // panels with a title, light rays, and the cracking egg with its eight fragments.
 #include <string>
 
+#include "content/menu_widgets.hpp"
 #include "foundation/game_types.hpp"
 #include "platform/core/math.hpp"
 #include "platform/graphics/sprite.hpp"
@@ -18,17 +19,12 @@ inline const platform::Color kInk = platform::Color::rgb(60, 35, 10);
 inline const platform::Color kCream = platform::Color::rgb(255, 244, 214);
 inline const platform::Color kWood = platform::Color::rgb(120, 70, 30);
 
-// A full-screen backdrop tagged "Button" that swallows presses.
-platform::GameObject& backdrop(platform::Engine& e, platform::GameObject& parent, float alpha);
-// A cream panel with a wooden rim, centred at pos.
-platform::GameObject& panel(platform::Engine& e, const char* name, platform::GameObject& parent, platform::Vec2 pos,
-                            platform::Vec2 size);
-void title(platform::Engine& e, platform::GameObject& parent, const std::string& text, float y, float size = 36);
-// The menu's four button colours.
-enum class Look { Go, Blue, Red, Green };
-platform::GameObject& text_button(platform::Engine& e, const char* name, platform::GameObject& parent,
-                                  platform::Vec2 anchor, platform::Vec2 pivot, platform::Vec2 pos,
-                                  platform::Vec2 size, const std::string& text, Look look, float textSize = 32);
+// The backdrop, panel, title and buttons are the shared widgets of the menu's style.
+using menu_widgets::backdrop;
+using menu_widgets::Look;
+using menu_widgets::panel;
+using menu_widgets::text_button;
+using menu_widgets::title;
 // A picture caption: text on a rounded plate, for dialog and title pictures.
 platform::SpritePtr caption_sprite(const std::string& name, platform::Vec2 pixels, const std::string& text,
                                    platform::Color plate, platform::Color ink);

@@ -54,13 +54,6 @@ platform::SpritePtr no_ads_mark() {
                     a::line({{-0.32f, -0.32f}, {0.32f, 0.32f}}, red, 0.1f)});
 }
 
-GameObject& backdrop(Engine& e, GameObject& parent, float alpha) {
-  GameObject& b = stretch(e, "Backdrop", parent);
-  b.set_tag("Button");
-  b.add_component<platform::Image>().set_color(Color{0, 0, 0, alpha});
-  return b;
-}
-
 void add_card(Engine& e, GameObject& list, const char* name, Vec2 at, int pack, const std::string& amount) {
   const Vec2 size{250, 200};
   GameObject& card = centred(e, name, list, at, size);

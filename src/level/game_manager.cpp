@@ -68,8 +68,12 @@ void GameManager::OnDialogNewGameConfirmButtonClick() {
 
 AnimailType GameManager::GetThisLevelFuHuaAnimal() const { return AnimailType::WoLiu; }
 
-// A random hatched pet comes with the pet powers.
-void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {}
+int GameManager::AnimalTemplateIndexOf(AnimailType type) {
+  int v = static_cast<int>(type);
+  if (v >= 0 && v <= static_cast<int>(AnimailType::KDou)) return v;
+  if (v >= static_cast<int>(AnimailType::DXiang) && v <= static_cast<int>(AnimailType::QEi)) return v - 1;
+  return -1;
+}
 
 void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   // The picking scene's mode (0) is stored with the save layer.
@@ -170,6 +174,8 @@ void GameManager::CommonStartUp() {
     if (isBossLevelSucceed) {
       DisplayEndBossLevelTip();
     } else {
+      // The pets are the player's lives here: with none left from the record, all come.
+      if (!IsHasSurviveAnimal()) DisplayAllAnimalsExceptAnimalRelifeFish();
       if (!IsHasBossAlien() && !isBossKilled) {
         const platform::Rect& r = availableSwimArea;
         Vec2 at{platform::Random::range(r.x_min() + 1.5f, r.x_max() - 1.5f),
@@ -518,12 +524,7 @@ int ShiWuTemplateIndex(ShiWuType type) {
 }
 
 // Every pet kind but the boss and the bonus pet, in kind order.
-int AnimalTemplateIndex(AnimailType type) {
-  int v = static_cast<int>(type);
-  if (v >= 0 && v <= static_cast<int>(AnimailType::KDou)) return v;
-  if (v >= static_cast<int>(AnimailType::DXiang) && v <= static_cast<int>(AnimailType::QEi)) return v - 1;
-  return -1;
-}
+int AnimalTemplateIndex(AnimailType type) { return GameManager::AnimalTemplateIndexOf(type); }
 
 // Bubble and portal ornaments come first; then bone sword, bone round, the three balls and the
 // two alien-blue fish.

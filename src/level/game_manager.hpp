@@ -45,6 +45,7 @@ struct TheLastAliveFishInfo;
 class ZJFish;
 class JLFish;
 class JLAlien;
+class JLAnimal;
 enum class XNIMenuType;
 
 // Aliens reach the controller through AlienHost, pets through PetHost; fish through the adapter
@@ -326,6 +327,20 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   void ZJFishesDropJingBiDueToAnimalBeautyFishChanGe() override;
   int ObtainAnimalSeaHorseNeedSpitFoodCount() const override;
   void SeaHorseTuChuShiWu(Direction direction, platform::Vec2 beginPos) override;
+  // The tadpole turns into the chosen pet, or back (KDou); the panel's choice.
+  void OnKDouBShengPanelDidSelectItem(AnimailType type);
+  void ZJFishChangeToAnimalBZiBecauseTouchedBTi(ZJFish& fish);
+  void AnimalBZiSneezeToShakeScreen();
+  bool IsAnimalBZiScareAwayTheAlien();
+  // Every sneezing pet: made from fish, picked, and the tadpole-made one once its change is done.
+  std::vector<JLAnimal*> SneezingPets() const;
+  // The eighteen pets WoLiu..RedShark become the picks and are placed.
+  void DisplayAllAnimalsExceptAnimalRelifeFish();
+  void AnimalKilledByAlienInBossLevel(platform::GameObject& animal) override;
+  // A pet of the catalogue, made but not listed.
+  JLAnimal* CreateAnimal(AnimailType type) const;
+  // The catalogue's index of a pet kind (the boss has none), or -1.
+  static int AnimalTemplateIndexOf(AnimailType type);
   // ======== end of the tank-wide pet powers
 
   // --- taps

@@ -1,9 +1,19 @@
 // The controller's tank-wide pet powers: balls for the ball thrower, the whale's mouth, the
-// flash fish's lightning, the beauty fish's song, the sea horse's pellets and the return of a
-// tadpole-made pet to the tadpole.
+// flash fish's lightning, the beauty fish's song, the sea horse's pellets, the tadpole's change
+// and its return, the sneezing pets and their sneeze, the boss level's pets and the time mode's
+// random pet.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
+#include "foundation/data_manager.hpp"
+#include "foundation/tremlocam_shake.hpp"
 #include "level/game_manager.hpp"
+#include "level/left_v_menu_bar.hpp"
 #include "pets/jl_animal.hpp"
 #include "platform/animation/tweens.hpp"
 #include "platform/core/engine.hpp"
@@ -186,4 +196,168 @@ void GameManager::SeaHorseTuChuShiWu(Direction direction, Vec2 beginPos) {
   }
   shiwuList.emplace_back(&go);
   AudioManager::PlaySound(SoundType::ThrowShiWu, 1);
+}
+
+// ---------------------------------------------------------------- tadpole change
+
+JLAnimal* GameManager::CreateAnimal(AnimailType type) const {
+  const platform::GameTemplate* tmpl = AssetManager::At(Catalogue().animalTemplates, AnimalTemplateIndexOf(type));
+  if (!tmpl) return nullptr;
+  GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
+  return JLAnimal::Of(&go);
+}
+
+void GameManager::OnKDouBShengPanelDidSelectItem(AnimailType type) {
+  isKDouBShenging = true;
+  GameObject* tadpole = ObtainKDouFromPickedAnimalList();
+  GameObject* made = theAnimalFromKDouBSheng.get();
+  JLAnimal* madePet = JLAnimal::Of(made);
+  // A made whale takes the fish in its mouth with it unless a picked whale is left to free them.
+  auto freeWhaleFish = [this](JLAnimal* pet) {
+    if (pet && pet->GetAnimalType() == AnimailType::Whale && !IsAnimalWhaleExistThatFromPicked()) {
+      const Vec3 at = pet->transform().position();
+      SetFreeAllFishesSafeKeepedByAnimalWhale({at.x, at.y});
+    }
+  };
+  auto forgetMade = [this, &made]() {
+    if (!made) return;
+    made->set_active(false);
+    game_object().engine().destroy(made);
+    theAnimalFromKDouBSheng = nullptr;
+    made = nullptr;
+  };
+  if (type == AnimailType::KDou) {
+    if (tadpole) {
+      tadpole->set_active(true);
+      if (made) tadpole->transform().set_position(made->transform().position());
+      if (JLAnimal* t = JLAnimal::Of(tadpole)) t->DisplayKDouBShengBubble();
+    }
+    freeWhaleFish(madePet);
+    forgetMade();
+  } else if (!madePet || madePet->GetAnimalType() != type) {
+    freeWhaleFish(madePet);
+    if (tadpole) tadpole->set_active(false);
+    StopKeepDataTimer();
+    Vec3 place{};
+    if (made) place = made->transform().position();
+    else if (tadpole) place = tadpole->transform().position();
+    forgetMade();
+    if (GameObject* go = DisplayAnimal(type, true)) {
+      theAnimalFromKDouBSheng = go;
+      go->transform().set_position(place);
+      if (JLAnimal* pet = JLAnimal::Of(go)) {
+        pet->DisplayKDouBShengBubble();
+        pet->DisplayKDouBSProgressBar();
+        if (JLAnimal* t = JLAnimal::Of(tadpole)) pet->SetDirection(t->theDirection);
+      }
+    }
+    StartKeepDataTimer();
+  }
+  isKDouBShenging = false;
+}
+
+// ---------------------------------------------------------------- sneezing pets
+
+void GameManager::ZJFishChangeToAnimalBZiBecauseTouchedBTi(ZJFish& fish) {
+  const Vec3 at = fish.transform().position();
+  fish.game_object().set_active(false);
+  JLAnimal* pet = CreateAnimal(AnimailType::BZi);
+  if (!pet) return;
+  pet->isIgnoreRandomPosition = true;
+  pet->transform().set_position({at.x, at.y, 0});
+  pet->DisplayKDouBShengBubble();
+  animalBZiThatFromZJFishList.emplace_back(&pet->game_object());
+}
+
+std::vector<JLAnimal*> GameManager::SneezingPets() const {
+  std::vector<JLAnimal*> pets;
+  for (auto& ref : animalBZiThatFromZJFishList)
+    if (JLAnimal* a = JLAnimal::Of(ref.get())) pets.push_back(a);
+  for (auto& ref : pickedAnimalList)
+    if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::BZi) pets.push_back(a);
+  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
+  if (made && made->GetAnimalType() == AnimailType::BZi && !isKDouBShenging) pets.push_back(made);
+  return pets;
+}
+
+void GameManager::AnimalBZiSneezeToShakeScreen() {
+  AudioManager::PlaySound(SoundType::PenTi, 1);
+  if (GameObject* cam = game_object().engine().find("TremlocamCameraForShake"))
+    if (auto* shake = cam->get_component<TremlocamShake>()) shake->ShakeCamera(1, 5);
+  for (JLAnimal* pet : SneezingPets()) {
+    pet->DisplayDaPengTiBubbles();
+    pet->ShakeMe();
+  }
+}
+
+bool GameManager::IsAnimalBZiScareAwayTheAlien() {
+  if (GetLevelType() == LevelType::LVBoss) return false;
+  const int r = platform::Random::range(0, 4);
+  if (!animalBZiThatFromZJFishList.empty()) return r != 0;
+  if (IsAnimalPicked(AnimailType::BZi)) return true;
+  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
+  if (made && made->GetAnimalType() == AnimailType::BZi && !isKDouBShenging) return r != 0;
+  return false;
+}
+
+// ---------------------------------------------------------------- boss level, time mode
+
+void GameManager::DisplayAllAnimalsExceptAnimalRelifeFish() {
+  std::string picks;
+  for (int v = static_cast<int>(AnimailType::WoLiu); v <= static_cast<int>(AnimailType::RedShark); ++v)
+    picks += (picks.empty() ? "" : "*") + std::to_string(v);
+  DataManager::KeepPickedAnimalsData(gameMode, picks);
+  ShowPickedAnimals();
+}
+
+void GameManager::AnimalKilledByAlienInBossLevel(GameObject& animal) {
+  JLAnimal* pet = JLAnimal::Of(&animal);
+  if (!pet) return;
+  const std::string picks = DataManager::ObtainPickedAnimalsData(gameMode);
+  if (picks.empty()) return;
+  const std::string number = std::to_string(static_cast<int>(pet->GetAnimalType()));
+  std::string kept;
+  bool removed = false;
+  std::string_view rest = picks;
+  while (true) {
+    const std::size_t star = rest.find('*');
+    const std::string_view part = rest.substr(0, star);
+    if (!removed && part == number) removed = true;
+    else kept += (kept.empty() ? "" : "*") + std::string(part);
+    if (star == std::string_view::npos) break;
+    rest = rest.substr(star + 1);
+  }
+  DataManager::KeepPickedAnimalsData(gameMode, kept);
+  KeepGameManagerData();
+  for (auto& ref : pickedAnimalList)
+    if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == pet->GetAnimalType()) {
+      a->isDead = true;
+      break;
+    }
+}
+
+void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {
+  std::string hatched = DataManager::ObtainHasFuHuaAnimalsList();
+  if (const std::size_t boss = hatched.find("*20"); boss != std::string::npos) hatched.erase(boss, 3);
+  std::vector<AnimailType> free;
+  std::string_view rest = hatched;
+  while (!rest.empty()) {
+    const std::size_t star = rest.find('*');
+    const std::string_view part = rest.substr(0, star);
+    rest = star == std::string_view::npos ? std::string_view{} : rest.substr(star + 1);
+    int n = -1;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
+    if (part.empty() || ec != std::errc{} || end != part.data() + part.size()) continue;
+    if (n < 0 || n > static_cast<int>(AnimailType::QEi) || n == static_cast<int>(AnimailType::BOSS)) continue;
+    if (!IsAnimalPicked(static_cast<AnimailType>(n))) free.push_back(static_cast<AnimailType>(n));
+  }
+  if (!free.empty()) {
+    const AnimailType chosen = free[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(free.size())))];
+    DisplayAnimal(chosen, false);
+    std::string picks = DataManager::ObtainPickedAnimalsData(gameMode);
+    picks += (picks.empty() ? "" : "*") + std::to_string(static_cast<int>(chosen));
+    DataManager::KeepPickedAnimalsData(gameMode, picks);
+  }
+  if (free.size() <= 1)
+    if (LeftVMenuBar* bar = menuBar.get()) bar->HideGMSJianModeRandomAnimalButton();
 }

@@ -21,6 +21,7 @@
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
+#include "foundation/records/bke_data_object.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_t_you_fish.hpp"
@@ -57,6 +58,7 @@ constexpr std::size_t kMaxAliens = 50;
 constexpr std::size_t kMaxProjectiles = 100;
 constexpr std::size_t kMaxPets = 50;
 constexpr std::size_t kMaxFishListSettings = 1000;
+constexpr std::size_t kMaxShells = 100;
 
 // The parts of a joined list; empty parts are left out, and so is everything past the cap (logged
 // with the list's name, counted without being split).
@@ -203,6 +205,26 @@ void Check(EntryCheck& c, AlienDataObject& d) {
   c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
 }
 void Check(EntryCheck& c, AnimalDataDict& d) { c.fraction(d.progress, "progress"); }
+void Check(EntryCheck& c, BKeDataObject& d) {
+  c.position(d.pos, "pos");
+  c.order(d.sortingOrder, "sortingOrder");
+}
+
+// The aquarium's shells for their manager: capped, unreadable ones left out, numbers in range.
+std::string CheckedShells(const std::string& text, platform::Rect tank) {
+  Joined out('|');
+  for (std::string_view part : SplitParts(text, '|', kMaxShells, "shells")) {
+    BKeDataObject data;
+    if (!platform::read_record(part, data)) {
+      Skipped("shell", "unreadable", part);
+      continue;
+    }
+    EntryCheck check("shell", part, tank);
+    Check(check, data);
+    out.add(check.changed() ? platform::write_record(data) : std::string(part));
+  }
+  return out.take();
+}
 
 template <class T>
 T* ComponentOf(const platform::Ref<GameObject>& ref) {
@@ -470,7 +492,7 @@ std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
 std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
   Joined out('|');
   for (auto& ref : animalBZiThatFromZJFishList)
-    if (ref) out.add(StandInRecord(*ref));
+    if (JLAnimal* pet = JLAnimal::Of(ref.get())) out.add(pet->ObtainSaveData());
   out.add_all(unplacedSavedData.animalBZi);
   return out.take();
 }
@@ -547,7 +569,7 @@ void GameManager::InitGameManagerDataFromSavedData() {
   tzhanMDTimeCount = d.tzhanMDTimeCount;
   if (gameMode == GameMode::XNi) {
     if (BKeManager* m = bkeManager.get())
-      m->InitBkeFromSavedData(d.allBKeDataString);
+      m->InitBkeFromSavedData(CheckedShells(d.allBKeDataString, TankView(game_object().engine())));
     else
       unplacedSavedData.allBKe = d.allBKeDataString;
   }
@@ -873,19 +895,15 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
 }
 
 void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {
-  for (std::string_view part : SplitParts(text, '|', kMaxPets, "fish-made sneezing pets")) {
-    // The sneezing pet's own record comes with the pets: its stand-in keeps the text.
-    const platform::GameTemplate* tmpl =
-        AssetManager::At(Catalogue().animalTemplates, static_cast<int>(AnimailType::BZi) - 1);
-    GameObject* go = tmpl ? &game_object().engine().instantiate(*tmpl, {0, 0, 0}) : nullptr;
-    if (TankStandIn* s = TankStandIn::Of(go)) {
-      s->kind = static_cast<int>(AnimailType::BZi);
-      s->dataString = std::string(part);
-      animalBZiThatFromZJFishList.emplace_back(go);
-    } else {
-      if (go) game_object().engine().destroy(go);
+  for (std::string_view part : SplitParts(text, '|')) {
+    JLAnimal* pet = CreateAnimal(AnimailType::BZi);
+    if (!pet) {
       unplacedSavedData.animalBZi.emplace_back(part);
+      continue;
     }
+    // A record that does not read leaves a fresh sneezing pet at a random spot.
+    pet->RestoreFromSavedData(std::string(part));
+    animalBZiThatFromZJFishList.emplace_back(&pet->game_object());
   }
 }
 

@@ -197,6 +197,7 @@ TEST_F(ShopBar, TheRandomPetDoublesItsPriceUntilNoPetIsLeft) {
   LeftVMenuBar& b = bar();
   int raised = 0;
   b.onGMSJianModeAnimalSucceedEvent.add_listener([&] { ++raised; });
+  DataManager::KeepHasFuHuaAnimalsList("0*6*10*15");  // pets enough for every purchase
   b.ShowGMSJianModeRandomAnimalButton(200);
   money().SetMoney(1400);
   for (const char* next : {"$400", "$800", "$1600"}) {

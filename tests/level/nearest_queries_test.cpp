@@ -171,6 +171,9 @@ TEST_F(NearestQueries, FatAlienTakesWhicheverIsStrictlyNearer) {
 
 TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   load("BossLevel");
+  // The level's own eighteen pets leave: this test places its own.
+  for (auto& ref : gm().pickedAnimalList) engine.destroy(ref.get());
+  gm().pickedAnimalList.clear();
   AssetManager& am = AssetManager::GetAssetManager();
   fill(am.animalTemplates, 24, "Animal");
   swimmer(ZJFishType::Little, {0, 1});

@@ -2,6 +2,7 @@
 // A real adventure level scene, with the shop bar's reveals recorded as short names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ class AdventureLevel : public ::testing::Test {
  protected:
   platform::Engine engine;
   std::vector<std::string> reveals;
+  // The sneezing pet's hooks as the game installs them, put back after each test.
+  std::function<bool(GameManager&)> scareAway;
+  std::function<void(GameManager&)> sneeze;
 
   void SetUp() override {
     Global::isGamePaused = false;
@@ -60,11 +64,13 @@ class AdventureLevel : public ::testing::Test {
     engine.set_prefs(std::make_shared<platform::MemoryPrefStore>());
     content::register_scenes();
     ShopBarReveals::observer = [this](const ShopReveal& r) { reveals.push_back(ShortName(r)); };
+    scareAway = AlienWaveHook::isAnimalBZiScareAwayTheAlien;
+    sneeze = AlienWaveHook::animalBZiSneezeToShakeScreen;
   }
   void TearDown() override {
     ShopBarReveals::observer = nullptr;
-    AlienWaveHook::isAnimalBZiScareAwayTheAlien = nullptr;
-    AlienWaveHook::animalBZiSneezeToShakeScreen = nullptr;
+    AlienWaveHook::isAnimalBZiScareAwayTheAlien = scareAway;
+    AlienWaveHook::animalBZiSneezeToShakeScreen = sneeze;
     Global::isGamePaused = false;
     platform::Time::set_time_scale(1);
   }

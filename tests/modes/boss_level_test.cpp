@@ -115,6 +115,10 @@ TEST_F(Boss, ALaterWinKeepsTheBestAndOpensTheResultThatPaysForEveryWin) {
 
 TEST_F(Boss, WithNoPetLeftTheLevelIsLostWithoutRevive) {
   enter("", 0, 0);
+  // A fresh boss level brings the eighteen pets WoLiu..RedShark; the aliens then eat them all.
+  ASSERT_EQ(level().pickedAnimalList.size(), 18u);
+  EXPECT_EQ(DataManager::ObtainPickedAnimalsData(GameMode::Risk), "0*1*2*3*4*5*6*7*8*9*10*11*12*13*14*15*16*17");
+  for (auto& ref : level().pickedAnimalList) level().AnimalKilledByAlienInBossLevel(*ref);
   frames(1);
   EXPECT_TRUE(level().isLevelFail);
   EXPECT_FALSE(shown("Canvas/GUI/SubCanvas/GameOverPanel"));

@@ -263,6 +263,8 @@ class Penguin : public PetScene {
 TEST_F(Penguin, ATapPunchesTheFistSlidesOutAndFiveTapsPutItToSleepForSixSeconds) {
   play();
   AnimalQEi& q = penguin();
+  // Right of the middle, so that its long walk left ends in the tank, not under the shop bar.
+  q.transform().set_position({2, 0, 0});
   tapPenguin(q);
   ASSERT_TRUE(q.isFire);
   EXPECT_TRUE(q.animator->get_bool("isZZui"));

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{AnimailType::FlashFish, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":1,"state":2,"timercount":0})"},
         RecordCase{AnimailType::RelifeFish, R"({"timeCount":0,"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"},
         RecordCase{AnimailType::WhiteHaiTun, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":0,"isHasPostSonar":true})"},
-        RecordCase{AnimailType::KDou, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"}));
+        RecordCase{AnimailType::KDou, R"({"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"},
+        RecordCase{AnimailType::Whale, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":1})"},
+        RecordCase{AnimailType::LampFish, R"({"pos":{"x":0.5,"y":-1.0},"thedirection":0})"},
+        RecordCase{AnimailType::BZi, R"({"timeCount":5,"theDirection":1,"pos":{"x":0.5,"y":-1.0}})"}));
 
 TEST_F(PetScene, BadRecordsLeaveAFreshPet) {
   for (const char* text : {"", "not json", R"({"timeCount":"seven"})"}) {

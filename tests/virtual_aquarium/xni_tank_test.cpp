@@ -81,9 +81,12 @@ TEST_F(Aquarium, OrnamentsAndAliensFollowTheUpgradeStepAndTheSettings) {
     EXPECT_EQ(level().showAlienTimerCount > 66, r.aliens);
     EXPECT_TRUE(level().alienList.empty());
     seconds(1);  // the 4 s warning has passed
-    EXPECT_EQ(level().alienList.size(), r.aliens ? 1u : 0u);
+    // One alien of a random kind; the long-bone alien is held apart from the list.
+    const bool longBone = static_cast<bool>(level().alienLongBone);
+    EXPECT_EQ(level().alienList.size() + (longBone ? 1u : 0u), r.aliens ? 1u : 0u);
     if (r.aliens) {
-      const platform::Vec3 at = level().alienList[0]->transform().position();
+      const platform::Vec3 at =
+          (longBone ? level().alienLongBone.get() : level().alienList[0].get())->transform().position();
       EXPECT_NEAR(at.x, engine.find("X1/CSMPlaceHolder")->transform().position().x, 1e-4);
       EXPECT_GE(at.y, -1.5f - 1e-4f);
       EXPECT_LE(at.y, 2.1f + 1e-4f);

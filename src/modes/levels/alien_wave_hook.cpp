@@ -3,6 +3,13 @@
 #include "level/game_manager.hpp"
 #include "platform/core/random.hpp"
 
+std::function<bool(GameManager&)> AlienWaveHook::isAnimalBZiScareAwayTheAlien = [](GameManager& gm) {
+  return gm.IsAnimalBZiScareAwayTheAlien();
+};
+std::function<void(GameManager&)> AlienWaveHook::animalBZiSneezeToShakeScreen = [](GameManager& gm) {
+  gm.AnimalBZiSneezeToShakeScreen();
+};
+
 void AlienWaveHook::ShowAlien(GameManager& gm, const AlienWaveDef& def, bool alienComeOutAtOnce,
                               const std::function<void()>& onWarned) {
   if (gm.isLevelPassThrough) return;

@@ -22,8 +22,8 @@ class AlienWaveHook {
   static void ComeOut(GameManager& gm, const AlienWaveDef& def);
   static void ShowAlienOfKind(GameManager& gm, WaveAlien kind, platform::Vec2 at);
 
-  // Whether a sneezing pet scares the wave away, and its sneeze. Installed by the pet powers
-  // once they exist; until then no wave is scared away.
-  static inline std::function<bool(GameManager&)> isAnimalBZiScareAwayTheAlien;
-  static inline std::function<void(GameManager&)> animalBZiSneezeToShakeScreen;
+  // Whether a sneezing pet scares the wave away, and its sneeze: the controller's pet powers
+  // (a test may put its own in their place).
+  static std::function<bool(GameManager&)> isAnimalBZiScareAwayTheAlien;
+  static std::function<void(GameManager&)> animalBZiSneezeToShakeScreen;
 };

@@ -1,75 +1,224 @@
 #include "platform/storage/record.hpp"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
 
 namespace platform::record_detail {
 namespace {
-using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
-// Builds the document in place; the stack holds the open objects and arrays, innermost last.
-class JsonWriter final : public RecordWriter {
+// How each byte is written inside a string: len 0 copies it (flagging the bytes of multi-byte
+// characters), otherwise the len bytes of text. Separators get \u escapes, so the game's
+// joined lists never meet a raw "|", "@" or "*" at any depth of nesting.
+struct Escape {
+  std::uint8_t len = 0;
+  bool multibyte = false;
+  char text[6] = {};
+};
+constexpr std::array<Escape, 256> kEscapes = [] {
+  std::array<Escape, 256> table{};
+  constexpr char kHex[] = "0123456789abcdef";
+  auto unicode = [&](int c) {
+    Escape e;
+    e.len = 6;
+    const char t[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+    for (int i = 0; i < 6; ++i) e.text[i] = t[i];
+    return e;
+  };
+  auto pair = [](char second) {
+    Escape e;
+    e.len = 2;
+    e.text[0] = '\\';
+    e.text[1] = second;
+    return e;
+  };
+  for (int c = 0; c < 0x20; ++c) table[c] = unicode(c);
+  for (int c : {'|', '@', '*'}) table[c] = unicode(c);
+  table['"'] = pair('"');
+  table['\\'] = pair('\\');
+  table['\b'] = pair('b');
+  table['\t'] = pair('t');
+  table['\n'] = pair('n');
+  table['\f'] = pair('f');
+  table['\r'] = pair('r');
+  for (int c = 0x80; c < 0x100; ++c) table[c].multibyte = true;
+  return table;
+}();
+
+// Writes the JSON text straight into one string, in the form the game's saves have always had:
+// compact, members in field order, numbers as nlohmann's dump writes them, and "|", "@" and "*"
+// inside strings as \u escapes. Saves read back byte for byte as before, without a document
+// tree being built and printed and without a second pass over the text.
+class JsonTextWriter final : public RecordWriter {
  public:
-  ordered_json root;
+  std::string out;
   int non_finite = 0;
 
-  void begin_object() override { open_.push_back(&place(ordered_json::object())); }
-  void member(std::string_view name) override { key_.assign(name.data(), name.size()); }
-  void end_object() override { open_.pop_back(); }
-  void begin_array() override { open_.push_back(&place(ordered_json::array())); }
-  void end_array() override { open_.pop_back(); }
-  void write_int(int v) override { place(v); }
-  void write_bool(bool v) override { place(v); }
-  void write_double(double v) override { place(finite(v)); }
-  void write_string(std::string_view v) override { place(std::string(v)); }
+  JsonTextWriter() {
+    out.reserve(256);
+    open_.reserve(8);
+  }
 
+  void begin_object() override {
+    before_value();
+    out += '{';
+    open_.push_back({false, true});
+  }
+  void member(std::string_view name) override {
+    Open& o = open_.back();
+    if (!o.first) out += ',';
+    o.first = false;
+    write_escaped(name);
+    out += ':';
+  }
+  void end_object() override {
+    out += '}';
+    open_.pop_back();
+  }
+  void begin_array() override {
+    before_value();
+    out += '[';
+    open_.push_back({true, true});
+  }
+  void end_array() override {
+    out += ']';
+    open_.pop_back();
+  }
+  void write_int(int v) override {
+    before_value();
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+  }
+  void write_bool(bool v) override {
+    before_value();
+    if (v) out.append("true", 4);
+    else out.append("false", 5);
+  }
+  void write_double(double v) override {
+    before_value();
+    put_double(v);
+  }
   // The shortest text that reads back as the same float, not the float widened to double
   // (0.1f would otherwise be written 0.10000000149011612).
   void write_float(float v) override {
+    before_value();
     if (!std::isfinite(v)) {
-      place(finite(v));
+      put_double(v);
       return;
     }
     char buf[32];
     auto written = std::to_chars(buf, buf + sizeof buf, v);
     double d = v;
     std::from_chars(buf, written.ptr, d);
-    place(d);
+    put_double(d);
+  }
+  void write_string(std::string_view v) override {
+    before_value();
+    write_escaped(v);
   }
 
  private:
-  double finite(double v) {
-    if (std::isfinite(v)) return v;
-    ++non_finite;
-    return 0.0;
+  struct Open {
+    bool array;
+    bool first;
+  };
+
+  void before_value() {
+    if (open_.empty() || !open_.back().array) return;
+    if (!open_.back().first) out += ',';
+    open_.back().first = false;
   }
 
-  // Only the innermost container grows, so the pointers to the outer ones stay valid.
-  ordered_json& place(ordered_json v) {
-    if (open_.empty()) {
-      root = std::move(v);
-      return root;
+  void put_double(double v) {
+    if (!std::isfinite(v)) {
+      ++non_finite;
+      v = 0.0;
     }
-    ordered_json& top = *open_.back();
-    if (top.is_array()) {
-      top.push_back(std::move(v));
-      return top.back();
-    }
-    ordered_json& slot = top[key_];
-    slot = std::move(v);
-    return slot;
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
   }
 
-  std::vector<ordered_json*> open_;
-  std::string key_;
+  void write_escaped(std::string_view s) {
+    const std::size_t mark = out.size();
+    // Room for the worst case, written through a pointer and cut to what was written.
+    out.resize(mark + 2 + 6 * s.size());
+    char* dst = out.data() + mark;
+    *dst++ = '"';
+    bool multibyte = false;
+    for (unsigned char c : s) {
+      const Escape& e = kEscapes[c];
+      if (e.len == 0) {
+        *dst++ = static_cast<char>(c);
+        multibyte |= e.multibyte;
+      } else {
+        std::memcpy(dst, e.text, 6);
+        dst += e.len;
+      }
+    }
+    *dst++ = '"';
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+    // Text that is not UTF-8 is written as the JSON library writes it, with U+FFFD for each bad
+    // sequence; that path is rare and keeps the saved form what it always was.
+    if (multibyte && !valid_utf8(s)) {
+      out.resize(mark);
+      const std::string dumped = json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
+      for (unsigned char c : dumped) {
+        if (c == '|' || c == '@' || c == '*') out.append(kEscapes[c].text, 6);
+        else out += static_cast<char>(c);
+      }
+    }
+  }
+
+  // Well-formed UTF-8 as the JSON library checks it: no overlong forms, no surrogates, nothing
+  // past U+10FFFF.
+  static bool valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    while (i < n) {
+      const unsigned char c = at(i);
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      std::size_t len;
+      unsigned char lo = 0x80, hi = 0xBF;
+      if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+      } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+      } else {
+        return false;
+      }
+      if (i + len > n) return false;
+      if (at(i + 1) < lo || at(i + 1) > hi) return false;
+      for (std::size_t k = 2; k < len; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return false;
+      i += len;
+    }
+    return true;
+  }
+
+  std::vector<Open> open_;
 };
 
 class JsonReader final : public RecordReader {
@@ -149,30 +298,15 @@ class JsonReader final : public RecordReader {
   std::vector<const json*> path_;
 };
 
-// "|", "@" and "*" can only occur inside JSON strings, where a \u escape reads back the same.
-std::string escape_separators(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  for (char c : text) {
-    switch (c) {
-      case '|': out += "\\u007c"; break;
-      case '@': out += "\\u0040"; break;
-      case '*': out += "\\u002a"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 }  // namespace
 
 std::string write_json(const void* record, WriteFn write) {
   try {
-    JsonWriter writer;
+    JsonTextWriter writer;
     write(writer, record);
     if (writer.non_finite > 0)
       Log::warn("record: " + std::to_string(writer.non_finite) + " non-finite number(s) written as 0");
-    // Invalid UTF-8 in a string becomes U+FFFD rather than an exception.
-    return escape_separators(writer.root.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
+    return std::move(writer.out);
   } catch (const std::exception& e) {
     Log::error(std::string("record: cannot write: ") + e.what());
   } catch (...) {

@@ -211,13 +211,17 @@ SqlitePrefStore::SqlitePrefStore(const std::string& file_path, Options options)
   if (result != OpenResult::ok) {
     close_file();
     fall_back_to_memory("cannot open " + path_ + " (" + error + ")");
+    return;
   }
+  if (options_.background_writes) start_writer();
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
+  stop_writer();
   if (db_ && has_unsaved_writes() && !write_pending())
     Log::error("preferences: " + std::to_string(pending_.size()) + " value(s) could not be written to " + path_ +
                " and are lost");
+  poll();
   close_file();
 }
 
@@ -259,29 +263,48 @@ SqlitePrefStore::OpenResult SqlitePrefStore::open_file(std::string& error) {
 
   struct { sqlite3_stmt** stmt; const char* sql; } statements[] = {
       {&select_, "SELECT value FROM prefs WHERE key = ?1"},
-      {&upsert_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
-      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-      {&delete_all_, "DELETE FROM prefs"},
       {&all_, "SELECT key, value FROM prefs ORDER BY key"},
-      // IMMEDIATE takes the write lock at once, so a busy file fails before anything is written.
-      {&begin_, "BEGIN IMMEDIATE"},
-      {&commit_, "COMMIT"},
-      {&rollback_, "ROLLBACK"},
   };
   for (auto& s : statements) {
     rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
   }
+  if (!prepare_writer(db_, main_writer_)) return fail(sqlite3_errcode(db_));
   return OpenResult::ok;
 }
 
-void SqlitePrefStore::close_file() {
-  for (sqlite3_stmt** stmt : {&select_, &upsert_, &delete_, &delete_all_, &all_, &begin_, &commit_, &rollback_}) {
+bool SqlitePrefStore::prepare_writer(sqlite3* db, Writer& w) {
+  w.db = db;
+  struct { sqlite3_stmt** stmt; const char* sql; } statements[] = {
+      {&w.upsert, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+      {&w.erase, "DELETE FROM prefs WHERE key = ?1"},
+      {&w.erase_all, "DELETE FROM prefs"},
+      // IMMEDIATE takes the write lock at once, so a busy file fails before anything is written.
+      {&w.begin, "BEGIN IMMEDIATE"},
+      {&w.commit, "COMMIT"},
+      {&w.rollback, "ROLLBACK"},
+  };
+  for (auto& s : statements)
+    if (sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) return false;
+  return true;
+}
+
+void SqlitePrefStore::finalize_writer(Writer& w) {
+  for (sqlite3_stmt** stmt : {&w.upsert, &w.erase, &w.erase_all, &w.begin, &w.commit, &w.rollback}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
+}
+
+void SqlitePrefStore::close_file() {
+  for (sqlite3_stmt** stmt : {&select_, &all_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  finalize_writer(main_writer_);
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  main_writer_.db = nullptr;
 }
 
 bool SqlitePrefStore::move_aside(std::string& aside) {
@@ -373,8 +396,10 @@ void SqlitePrefStore::salvage_from(const std::string& aside) {
   for (auto& [key, value] : found.rows) {
     // Only what this store would read back is copied; anything else was never the game's.
     if (value.is_int && (value.int_value < INT_MIN || value.int_value > INT_MAX)) continue;
-    if (value.is_int) pending_[key] = Value(static_cast<int>(value.int_value));
-    else pending_[key] = Value(std::move(value.text));
+    Pending& p = pending_[key];
+    p.version = ++next_version_;
+    if (value.is_int) p.value = Value(static_cast<int>(value.int_value));
+    else p.value = Value(std::move(value.text));
     ++copied;
   }
   if (copied > 0) write_pending();
@@ -406,6 +431,21 @@ void SqlitePrefStore::fall_back_to_memory(const std::string& why) {
   Log::error("preferences: " + why + "; keeping preferences in memory for this run, they will not be saved");
 }
 
+void SqlitePrefStore::read_value(std::string_view key, std::optional<Value>& out) const {
+  long long v = 0;
+  std::string text;
+  const int type = lookup(key, v, &text);
+  if (type < 0) {  // a failed read says nothing to remember
+    out.reset();
+    return;
+  }
+  // Only ints this store wrote are ints; anything else in the file reads as absent.
+  if (type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX) out = Value(static_cast<int>(v));
+  else if (type == SQLITE_TEXT) out = Value(std::move(text));
+  else out.reset();
+  remember(key, out);
+}
+
 int SqlitePrefStore::lookup(std::string_view key, long long& int_value, std::string* string_value) const {
   StmtReset reset{select_};
   if (!bind_text(select_, 1, key)) return 0;  // too large to be a stored key
@@ -413,7 +453,7 @@ int SqlitePrefStore::lookup(std::string_view key, long long& int_value, std::str
   if (rc == SQLITE_DONE) return 0;
   if (rc != SQLITE_ROW) {
     Log::error(std::string("preferences: read failed: ") + sqlite3_errmsg(db_));
-    return 0;
+    return -1;
   }
   int type = sqlite3_column_type(select_, 0);
   if (type == SQLITE_INTEGER) {
@@ -425,145 +465,343 @@ int SqlitePrefStore::lookup(std::string_view key, long long& int_value, std::str
   return type;
 }
 
-const std::optional<SqlitePrefStore::Value>* SqlitePrefStore::pending_value(std::string_view key) const {
-  static const std::optional<Value> kDeleted;
+// --- values waiting for the file
+
+bool SqlitePrefStore::pending_value(std::string_view key, std::optional<Value>& out) const {
+  std::lock_guard lock(mutex_);
   auto it = pending_.find(key);
-  if (it != pending_.end()) return &it->second;
-  return pending_clear_all_ ? &kDeleted : nullptr;
+  if (it != pending_.end()) {
+    out = it->second.value;
+    return true;
+  }
+  if (!pending_clear_all_) return false;
+  out.reset();
+  return true;
+}
+
+bool SqlitePrefStore::has_unsaved_writes() const {
+  std::lock_guard lock(mutex_);
+  return !pending_.empty() || pending_clear_all_;
 }
 
 void SqlitePrefStore::put(std::string_view key, std::optional<Value> value) {
-  auto it = pending_.find(key);
-  if (it == pending_.end()) pending_.emplace(std::string(key), std::move(value));
-  else it->second = std::move(value);
-  write_pending();
+  const bool background = writer_.joinable();
+  if (background) remember(key, value);
+  {
+    std::lock_guard lock(mutex_);
+    auto it = pending_.find(key);
+    if (it == pending_.end()) it = pending_.emplace(std::string(key), Pending{}).first;
+    // The old value goes after the lock is let go: freeing a large text takes a moment.
+    std::swap(it->second.value, value);
+    it->second.version = ++next_version_;
+    it->second.too_large = false;
+    // Not woken: waking a sleeping thread costs the caller more than the whole save. The writer
+    // looks every few milliseconds.
+    if (background) kicked_ = true;
+  }
+  if (!background) write_pending();
 }
 
-bool SqlitePrefStore::flush() {
-  if (!db_) return true;
-  return !has_unsaved_writes() || write_pending();
+SqlitePrefStore::Batch SqlitePrefStore::take_batch() const {
+  Batch batch;
+  batch.clear_all = pending_clear_all_;
+  batch.clear_version = clear_version_;
+  batch.entries.reserve(pending_.size());
+  for (const auto& [key, p] : pending_)
+    if (!p.too_large) batch.entries.emplace_back(key, p);
+  return batch;
 }
 
 // Everything waiting goes in one transaction: all of it reaches the file or none of it.
-bool SqlitePrefStore::write_pending() {
-  std::string failure;
+bool SqlitePrefStore::write_batch(Writer& w, const Batch& batch, std::string& failure,
+                                  std::vector<std::string>& too_large) {
   auto step = [&](sqlite3_stmt* stmt) {
     StmtReset reset{stmt};
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE && failure.empty()) failure = sqlite3_errmsg(db_);
+    if (rc != SQLITE_DONE && failure.empty()) failure = sqlite3_errmsg(w.db);
     return rc == SQLITE_DONE;
   };
-  bool ok = step(begin_);
-  if (ok && pending_clear_all_) ok = step(delete_all_);
-  std::vector<PendingMap::iterator> too_large;
-  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+  bool ok = step(w.begin);
+  if (ok && batch.clear_all) ok = step(w.erase_all);
+  for (auto it = batch.entries.begin(); ok && it != batch.entries.end(); ++it) {
     const std::string& key = it->first;
-    bool bound;
-    sqlite3_stmt* stmt;
-    if (!it->second) {
-      stmt = delete_;
-      bound = bind_text(stmt, 1, key);
-    } else if (const int* i = std::get_if<int>(&*it->second)) {
-      stmt = upsert_;
-      bound = bind_text(stmt, 1, key) && sqlite3_bind_int(stmt, 2, *i) == SQLITE_OK;
-    } else {
-      stmt = upsert_;
-      bound = bind_text(stmt, 1, key) && bind_text(stmt, 2, std::get<std::string>(*it->second));
+    const std::optional<Value>& value = it->second.value;
+    sqlite3_stmt* stmt = value ? w.upsert : w.erase;
+    bool bound = bind_text(stmt, 1, key);
+    if (bound && value) {
+      if (const int* i = std::get_if<int>(&*value)) bound = sqlite3_bind_int(stmt, 2, *i) == SQLITE_OK;
+      else bound = bind_text(stmt, 2, std::get<std::string>(*value));
     }
     if (!bound) {
       // Beyond SQLite's size limit: it can never be written, and must not hold back the rest.
       StmtReset reset{stmt};
-      too_large.push_back(it);
+      too_large.push_back(key);
       continue;
     }
     ok = step(stmt);
   }
-  if (ok) ok = step(commit_);
-  if (!ok) {
-    if (!sqlite3_get_autocommit(db_)) step(rollback_);
-    if (!write_failing_)
-      Log::error("preferences: a write to " + path_ + " failed (" + failure + "); " +
-                 std::to_string(pending_.size()) + " value(s) kept and tried again with the next write");
-    write_failing_ = true;
-    return false;
-  }
-  if (!too_large.empty())
-    Log::error("preferences: " + std::to_string(too_large.size()) +
-               " value(s) too large to be saved; kept for this run only");
-  // What was too large stays readable for this run; everything else is in the file now.
-  PendingMap kept;
-  for (auto it : too_large) kept.insert(pending_.extract(it));
-  pending_ = std::move(kept);
-  pending_clear_all_ = false;
-  if (write_failing_) Log::warn("preferences: the writes kept waiting reached " + path_);
-  write_failing_ = false;
-  return too_large.empty();
+  if (ok) ok = step(w.commit);
+  if (!ok && !sqlite3_get_autocommit(w.db)) step(w.rollback);
+  return ok;
 }
 
-int SqlitePrefStore::get_int(std::string_view key, int def) const {
-  if (!db_) return memory_.get_int(key, def);
-  if (const std::optional<Value>* p = pending_value(key)) {
-    const int* i = *p ? std::get_if<int>(&**p) : nullptr;
-    return i ? *i : def;
+void SqlitePrefStore::settle(const Batch& batch, bool ok, const std::string& failure,
+                             const std::vector<std::string>& too_large) {
+  if (!ok) {
+    if (!write_failing_)
+      report(true, "preferences: a write to " + path_ + " failed (" + failure + "); " +
+                       std::to_string(pending_.size()) + " value(s) kept and tried again with the next write");
+    write_failing_ = true;
+    return;
   }
-  long long v = 0;
-  // Only ints this store wrote are ints; anything else in the file reads as absent.
-  if (lookup(key, v, nullptr) != SQLITE_INTEGER || v < INT_MIN || v > INT_MAX) return def;
-  return static_cast<int>(v);
+  // Only what this batch wrote is forgotten: a value set meanwhile is newer and still waits.
+  for (const auto& [key, p] : batch.entries) {
+    auto it = pending_.find(key);
+    if (it != pending_.end() && it->second.version == p.version) pending_.erase(it);
+  }
+  for (const std::string& key : too_large) {
+    auto it = pending_.find(key);
+    if (it != pending_.end()) it->second.too_large = true;
+  }
+  if (!too_large.empty())
+    report(true, "preferences: " + std::to_string(too_large.size()) +
+                     " value(s) too large to be saved; kept for this run only");
+  if (batch.clear_all && clear_version_ == batch.clear_version) pending_clear_all_ = false;
+  if (write_failing_) report(false, "preferences: the writes kept waiting reached " + path_);
+  write_failing_ = false;
+}
+
+bool SqlitePrefStore::write_pending() {
+  std::unique_lock lock(mutex_);
+  if (pending_.empty() && !pending_clear_all_) return true;
+  Batch batch = take_batch();
+  lock.unlock();
+  std::string failure;
+  std::vector<std::string> too_large;
+  const bool ok = write_batch(main_writer_, batch, failure, too_large);
+  lock.lock();
+  settle(batch, ok, failure, too_large);
+  lock.unlock();
+  poll();
+  return ok && too_large.empty();
+}
+
+bool SqlitePrefStore::flush() {
+  poll();
+  if (!db_) return true;
+  if (!writer_.joinable()) return !has_unsaved_writes() || write_pending();
+  std::unique_lock lock(mutex_);
+  if (pending_.empty() && !pending_clear_all_) return true;
+  // A pass already under way may have started before the newest values: wait for the next one.
+  const std::uint64_t until = passes_ + (writing_ ? 2 : 1);
+  kicked_ = true;
+  wake_.notify_one();
+  passed_.wait(lock, [&] { return passes_ >= until; });
+  const bool done = pending_.empty() && !pending_clear_all_;
+  lock.unlock();
+  poll();
+  return done;
+}
+
+void SqlitePrefStore::report(bool error, std::string line) {
+  reports_.emplace_back(error, std::move(line));
+  has_reports_ = true;
+}
+
+void SqlitePrefStore::poll() const {
+  if (!has_reports_.load(std::memory_order_acquire)) return;
+  std::vector<std::pair<bool, std::string>> lines;
+  {
+    std::lock_guard lock(mutex_);
+    lines.swap(reports_);
+    has_reports_ = false;
+  }
+  for (const auto& [error, line] : lines) {
+    if (error) Log::error(line);
+    else Log::warn(line);
+  }
+}
+
+// --- the background writer
+
+// How often the writer looks for values to write: a kill loses at most this much.
+constexpr std::chrono::milliseconds kWriterLook{10};
+
+void SqlitePrefStore::start_writer() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      !prepare_writer(db, background_writer_)) {
+    Log::warn("preferences: no background writer for " + path_ + " (" + (db ? sqlite3_errmsg(db) : "cannot open") +
+              "); writes are made in place");
+    finalize_writer(background_writer_);
+    sqlite3_close(db);
+    background_writer_.db = nullptr;
+    return;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options_.busy_timeout_ms);
+  sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  writer_ = std::thread([this] { writer_loop(); });
+}
+
+void SqlitePrefStore::stop_writer() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    kicked_ = true;  // one last pass for what waits
+  }
+  wake_.notify_one();
+  writer_.join();
+  finalize_writer(background_writer_);
+  sqlite3_close(background_writer_.db);
+  background_writer_.db = nullptr;
+}
+
+void SqlitePrefStore::writer_loop() {
+  std::unique_lock lock(mutex_);
+  int idle = 0;
+  for (;;) {
+    const bool woken = wake_.wait_for(lock, kWriterLook, [&] { return kicked_ || stopping_; });
+    // A quarter of a second between looks for another connection's changes.
+    if (woken || ++idle * kWriterLook >= std::chrono::milliseconds(250)) {
+      idle = 0;
+      lock.unlock();
+      check_foreign_changes();
+      lock.lock();
+    }
+    if (!woken) continue;
+    if (!kicked_) break;
+    kicked_ = false;
+    if (!pending_.empty() || pending_clear_all_) {
+      Batch batch = take_batch();
+      writing_ = true;
+      lock.unlock();
+      std::string failure;
+      std::vector<std::string> too_large;
+      const bool ok = write_batch(background_writer_, batch, failure, too_large);
+      lock.lock();
+      writing_ = false;
+      settle(batch, ok, failure, too_large);
+    }
+    ++passes_;
+    passed_.notify_all();
+    if (stopping_ && !kicked_) break;
+  }
+}
+
+// Another connection's commit changes the writer's data version (its own commits do not): what
+// the main loop keeps from earlier reads may then be out of date.
+void SqlitePrefStore::check_foreign_changes() {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(background_writer_.db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK) return;
+  if (sqlite3_step(stmt) == SQLITE_ROW) {
+    const long long version = sqlite3_column_int64(stmt, 0);
+    if (writer_data_version_ >= 0 && version != writer_data_version_) cache_stale_ = true;
+    writer_data_version_ = version;
+  }
+  sqlite3_finalize(stmt);
+}
+
+bool SqlitePrefStore::cached_value(std::string_view key, std::optional<Value>& out) const {
+  if (!writer_.joinable()) return false;
+  if (cache_stale_.exchange(false)) cache_.clear();
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return false;
+  out = it->second;
+  return true;
+}
+
+void SqlitePrefStore::remember(std::string_view key, std::optional<Value> value) const {
+  if (!writer_.joinable()) return;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) cache_.emplace(std::string(key), std::move(value));
+  else it->second = std::move(value);
+}
+
+// --- the store's operations
+
+int SqlitePrefStore::get_int(std::string_view key, int def) const {
+  poll();
+  if (!db_) return memory_.get_int(key, def);
+  std::optional<Value> p;
+  if (!pending_value(key, p) && !cached_value(key, p)) read_value(key, p);
+  const int* i = p ? std::get_if<int>(&*p) : nullptr;
+  return i ? *i : def;
 }
 
 std::string SqlitePrefStore::get_string(std::string_view key, std::string_view def) const {
+  poll();
   if (!db_) return memory_.get_string(key, def);
-  if (const std::optional<Value>* p = pending_value(key)) {
-    const std::string* s = *p ? std::get_if<std::string>(&**p) : nullptr;
-    return s ? *s : std::string(def);
-  }
-  long long unused = 0;
-  std::string v;
-  if (lookup(key, unused, &v) != SQLITE_TEXT) return std::string(def);
-  return v;
+  std::optional<Value> p;
+  if (!pending_value(key, p) && !cached_value(key, p)) read_value(key, p);
+  std::string* s = p ? std::get_if<std::string>(&*p) : nullptr;
+  return s ? std::move(*s) : std::string(def);
 }
 
 bool SqlitePrefStore::has(std::string_view key) const {
+  poll();
   if (!db_) return memory_.has(key);
-  if (const std::optional<Value>* p = pending_value(key)) return p->has_value();
-  long long v = 0;
-  int type = lookup(key, v, nullptr);
-  return type == SQLITE_TEXT || (type == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX);
+  std::optional<Value> p;
+  if (!pending_value(key, p) && !cached_value(key, p)) read_value(key, p);
+  return p.has_value();
 }
 
 void SqlitePrefStore::set_int(std::string_view key, int value) {
+  poll();
   if (!db_) return memory_.set_int(key, value);
   put(key, Value(value));
 }
 
 void SqlitePrefStore::set_string(std::string_view key, std::string_view value) {
+  poll();
   if (!db_) return memory_.set_string(key, value);
   put(key, Value(std::string(value)));
 }
 
 void SqlitePrefStore::delete_key(std::string_view key) {
+  poll();
   if (!db_) return memory_.delete_key(key);
   put(key, std::nullopt);
 }
 
 void SqlitePrefStore::delete_all() {
+  poll();
   if (!db_) return memory_.delete_all();
-  pending_.clear();
-  pending_clear_all_ = true;
+  cache_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    pending_.clear();
+    pending_clear_all_ = true;
+    clear_version_ = ++next_version_;
+    if (writer_.joinable()) {
+      kicked_ = true;
+      return;
+    }
+  }
   write_pending();
 }
 
 std::vector<PrefStore::Entry> SqlitePrefStore::entries() const {
+  poll();
   if (!db_) return memory_.entries();
+  // What waits is taken first: a value the writer puts in the file meanwhile is then read twice,
+  // never missed.
+  PendingMap pending;
+  bool clear_all;
+  {
+    std::lock_guard lock(mutex_);
+    pending = pending_;
+    clear_all = pending_clear_all_;
+  }
   std::vector<Entry> out;
-  if (!pending_clear_all_) {
+  if (!clear_all) {
     StmtReset reset{all_};
     int rc;
     while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
       const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all_, 0));
       Entry e{std::string(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(all_, 0))), false, 0, {}};
-      if (pending_.count(e.key)) continue;  // its newest value follows
+      if (pending.count(e.key)) continue;  // its newest value follows
       int type = sqlite3_column_type(all_, 1);
       if (type == SQLITE_INTEGER) {
         long long v = sqlite3_column_int64(all_, 1);
@@ -580,11 +818,11 @@ std::vector<PrefStore::Entry> SqlitePrefStore::entries() const {
     }
     if (rc != SQLITE_DONE) Log::error(std::string("preferences: listing failed: ") + sqlite3_errmsg(db_));
   }
-  if (pending_.empty()) return out;
-  for (const auto& [key, value] : pending_) {
-    if (!value) continue;
-    if (const int* i = std::get_if<int>(&*value)) out.push_back({key, true, *i, {}});
-    else out.push_back({key, false, 0, std::get<std::string>(*value)});
+  if (pending.empty()) return out;
+  for (const auto& [key, p] : pending) {
+    if (!p.value) continue;
+    if (const int* i = std::get_if<int>(&*p.value)) out.push_back({key, true, *i, {}});
+    else out.push_back({key, false, 0, std::get<std::string>(*p.value)});
   }
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   return out;

@@ -40,6 +40,7 @@ void Toggle::on_destroyed() {
 
 void Toggle::show_graphic() {
   if (Graphic* g = graphic_on.get()) g->enabled = is_on_;
+  if (Graphic* g = graphic_off.get()) g->enabled = !is_on_;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// An on/off switch: a click flips it, and the graphic that marks "on" shows only while on.
+// An on/off switch: a click flips it; the graphic that marks "on" shows only while on, and the
+// one that marks "off", if any, only while off.
 #include "platform/core/object.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/toggle_group.hpp"
@@ -11,6 +12,7 @@ namespace platform {
 class Toggle : public Selectable {
  public:
   Ref<Graphic> graphic_on;  // the check mark
+  Ref<Graphic> graphic_off;
   UiEvent<bool> on_value_changed;
 
   bool is_on() const { return is_on_; }

@@ -78,6 +78,12 @@ class FishTank {
   // bite off for a while); the fish does the rest.
   virtual bool TryAlienBite(const platform::Collider2D& /*other*/) { return false; }
 
+  // The sneezing pet's drop under a starving fish: true when the other collider is the box of an
+  // active, uncollected drop of that kind, which is then taken away; the controller then turns
+  // the fish into a sneezing pet.
+  virtual bool TakeBtiDrop(const platform::Collider2D& /*other*/) { return false; }
+  virtual void ZJFishChangeToAnimalBZiBecauseTouchedBTi(platform::GameObject& /*fish*/) {}
+
   // A shell the four-legged fish pushes up may not fall until it is let go; the shells answer
   // this once they are in the game, until then a shell is never held.
   virtual void SetBKeReadyToFalldown(platform::GameObject& /*shell*/, bool /*ready*/) {}

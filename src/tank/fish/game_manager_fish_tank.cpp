@@ -128,3 +128,18 @@ GameObject* GameManagerFishTank::CreateXNiTYouFish(XNiFishType type) {
   GameManager* gm = controller();
   return gm ? gm->CreateXNiTYouFish(type) : nullptr;
 }
+
+bool GameManagerFishTank::TakeBtiDrop(const platform::Collider2D& other) {
+  if (other.kind() != platform::ColliderKind::Box || !other.game_object().compare_tag("JingBi")) return false;
+  JingBi* drop = other.game_object().get_component<JingBi>();
+  if (!drop || drop->theType != JingBiType::Bti || drop->isCollected || !other.game_object().active_in_hierarchy())
+    return false;
+  drop->game_object().set_active(false);
+  return true;
+}
+
+void GameManagerFishTank::ZJFishChangeToAnimalBZiBecauseTouchedBTi(platform::GameObject& fish) {
+  GameManager* gm = controller();
+  ZJFish* f = fish.get_component<ZJFish>();
+  if (gm && f) gm->ZJFishChangeToAnimalBZiBecauseTouchedBTi(*f);
+}

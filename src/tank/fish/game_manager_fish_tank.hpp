@@ -28,6 +28,8 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   void ShowFishBlood(platform::Vec2 pos) override;
   bool IsGoldenBug(const platform::Collider2D& other) const override;
   bool TryAlienBite(const platform::Collider2D& other) override;
+  bool TakeBtiDrop(const platform::Collider2D& other) override;
+  void ZJFishChangeToAnimalBZiBecauseTouchedBTi(platform::GameObject& fish) override;
   std::string FoodIdentifierOf(const platform::GameObject& food) const override;
   bool IsShiWu(const platform::GameObject& food) const override;
   bool IsShiWuEated(const platform::GameObject& food) const override;

@@ -639,6 +639,7 @@ void ZJFish::on_trigger_enter(platform::Collider2D& other) {
   if (!isStartFunLoaded || isDead) return;
   CheckEatFoodColliderAndOther(other);
   CheckFishAndAlienCollider(other);
+  CheckSneezeDrop(other);
   if (isDead || !game_object().active_in_hierarchy()) return;
   // The boxing pet's fist: a fish pushed aside picks a new place to swim to.
   if (PushByAnimalQEiQuanTouCollider(other) && !isTurning) {
@@ -651,6 +652,16 @@ void ZJFish::on_trigger_stay(platform::Collider2D& other) {
   if (!isStartFunLoaded || isDead) return;
   CheckEatFoodColliderAndOther(other);
   CheckFishAndAlienCollider(other);
+  CheckSneezeDrop(other);
+}
+
+void ZJFish::CheckSneezeDrop(platform::Collider2D& other) {
+  if (!isStarveState || isDead || isXNiLevelFish || !game_object().active_in_hierarchy()) return;
+  if (type != ZJFishType::Little && type != ZJFishType::Medium && type != ZJFishType::biggest &&
+      type != ZJFishType::Crown)
+    return;
+  FishTank* t = tank();
+  if (t && t->TakeBtiDrop(other)) t->ZJFishChangeToAnimalBZiBecauseTouchedBTi(game_object());
 }
 
 void ZJFish::CheckEatFoodColliderAndOther(platform::Collider2D& other) {

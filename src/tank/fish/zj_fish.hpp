@@ -74,6 +74,8 @@ class ZJFish : public BaseZJFish {
   platform::GameObject* ObtainFood() const;
   // Contact with food or prey through the mouth.
   void CheckEatFoodColliderAndOther(platform::Collider2D& other);
+  // A starving fish touching the sneezing pet's drop turns into a sneezing pet.
+  void CheckSneezeDrop(platform::Collider2D& other);
 
   // Pets acting on the fish.
   void SafeKeepedByAnimalWhaleInMouth();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -113,7 +116,16 @@ const std::vector<std::string>& opaque_texts() {
   return texts;
 }
 
-// The typed tests run against both stores; reopen() is a no-op for memory and a real reopen of
+// The SQLite store writing on its own thread, as the game runs it.
+struct BackgroundSqlite {
+  static SqlitePrefStore::Options options() {
+    SqlitePrefStore::Options o;
+    o.background_writes = true;
+    return o;
+  }
+};
+
+// The typed tests run against every store; reopen() is a no-op for memory and a real reopen of
 // the file for SQLite, so the same checks also cover what reaches the disk.
 template <class Store>
 class PrefStoreContract : public ::testing::Test {
@@ -121,7 +133,7 @@ class PrefStoreContract : public ::testing::Test {
   void SetUp() override { open(); }
   // A store that quietly fell back to memory would pass every check above without a file.
   void TearDown() override {
-    if constexpr (std::is_same_v<Store, SqlitePrefStore>) {
+    if constexpr (!std::is_same_v<Store, MemoryPrefStore>) {
       EXPECT_TRUE(static_cast<SqlitePrefStore&>(*store_).persistent());
     }
   }
@@ -129,6 +141,9 @@ class PrefStoreContract : public ::testing::Test {
     if constexpr (std::is_same_v<Store, SqlitePrefStore>) {
       store_.reset();
       store_ = std::make_unique<SqlitePrefStore>((dir_.path() / "prefs.db").string());
+    } else if constexpr (std::is_same_v<Store, BackgroundSqlite>) {
+      store_.reset();
+      store_ = std::make_unique<SqlitePrefStore>((dir_.path() / "prefs.db").string(), BackgroundSqlite::options());
     } else if (!store_) {
       store_ = std::make_unique<MemoryPrefStore>();
     }
@@ -139,7 +154,7 @@ class PrefStoreContract : public ::testing::Test {
   std::unique_ptr<PrefStore> store_;
 };
 
-using Stores = ::testing::Types<MemoryPrefStore, SqlitePrefStore>;
+using Stores = ::testing::Types<MemoryPrefStore, SqlitePrefStore, BackgroundSqlite>;
 TYPED_TEST_SUITE(PrefStoreContract, Stores);
 
 TYPED_TEST(PrefStoreContract, AbsentKeysReadAsTheDefault) {
@@ -580,6 +595,118 @@ TEST_F(SqlitePrefStoreTest, WritesStillWaitingAreTriedOnceMoreWhenTheStoreCloses
     lock.release();
   }
   EXPECT_EQ(SqlitePrefStore(db()).get_int("coins"), 8);
+}
+
+SqlitePrefStore::Options in_background(int busy_timeout_ms) {
+  SqlitePrefStore::Options o;
+  o.background_writes = true;
+  o.busy_timeout_ms = busy_timeout_ms;
+  return o;
+}
+
+TEST_F(SqlitePrefStoreTest, ABackgroundWriteLeavesTheCallAtOnceAndReadsSeeItMeanwhile) {
+  SqlitePrefStore store(db(), in_background(60000));
+  store.set_int("coins", 5);
+  ASSERT_TRUE(store.flush());
+  const std::string record(30000, 'r');
+  {
+    // A write made in the call would wait here for the lock, for as long as it is held.
+    LockHolder lock(db(), "BEGIN IMMEDIATE", std::chrono::seconds(60));
+    ASSERT_TRUE(lock.ok());
+    store.set_string("GameManagerData-0", record);
+    store.set_int("coins", 6);
+    EXPECT_TRUE(store.has_unsaved_writes());
+    EXPECT_EQ(store.get_string("GameManagerData-0"), record);
+    EXPECT_EQ(store.get_int("coins"), 6);
+    EXPECT_EQ(store.entries().size(), 2u);
+    lock.release();
+  }
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(store.has_unsaved_writes());
+  SqlitePrefStore other(db());
+  EXPECT_EQ(other.get_string("GameManagerData-0"), record);
+  EXPECT_EQ(other.get_int("coins"), 6);
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(SqlitePrefStoreTest, WhatTheBackgroundWriterHasToSayIsLoggedOnTheCallingThread) {
+  std::vector<std::thread::id> threads;
+  Log::set_sink([&](std::string_view level, std::string_view text) {
+    log_.lines.push_back({std::string(level), std::string(text)});
+    threads.push_back(std::this_thread::get_id());
+  });
+  SqlitePrefStore store(db(), in_background(50));
+  {
+    LockHolder lock(db(), "BEGIN IMMEDIATE", std::chrono::seconds(30));
+    store.set_int("coins", 7);
+    EXPECT_FALSE(store.flush());  // the writer tried and failed
+    EXPECT_EQ(store.get_int("coins"), 7);
+    store.set_int("coins", 8);
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log_.at("error").size(), 1u);  // said once
+  }
+  store.set_string("name", "Ann");
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(SqlitePrefStore(db()).get_int("coins"), 8);
+  ASSERT_EQ(log_.at("warn").size(), 1u);  // and once that it went through
+  for (std::thread::id id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(SqlitePrefStoreTest, ABackgroundStoreNoticesWhatAnotherConnectionWrote) {
+  SqlitePrefStore store(db(), in_background(10000));
+  store.set_int("coins", 5);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(store.get_int("coins"), 5);  // now known without reading the file
+  SqlitePrefStore(db()).set_int("coins", 6);
+  // The writer looks for such changes a few times a second.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (store.get_int("coins") != 6 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(store.get_int("coins"), 6);
+}
+
+// The value written at step i, long enough to span several pages of the file.
+std::string step_record(int i) { return "{\"step\":" + std::to_string(i) + ",\"fill\":\"" + std::string(20000, 'f') + "\"}"; }
+
+TEST_F(SqlitePrefStoreTest, AKillAtAnyMomentLosesOnlyTheLastWritesAndNeverHalfAValue) {
+  for (int delay_ms : {30, 90, 170, 260}) {
+    SCOPED_TRACE(delay_ms);
+    fs::remove(db());
+    fs::remove(db() + "-wal");
+    fs::remove(db() + "-shm");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The game saving as fast as it can, until it is killed.
+      Log::set_sink([](std::string_view, std::string_view) {});
+      SqlitePrefStore store(db(), in_background(10000));
+      for (int i = 1;; ++i) {
+        store.set_string("GameManagerData-0", step_record(i));
+        store.set_int("steps", i);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    SqlitePrefStore store(db());
+    EXPECT_TRUE(store.persistent());
+    EXPECT_TRUE(corrupt_copies().empty());
+    const int steps = store.get_int("steps");
+    // The writes of the run before the kill are there.
+    if (delay_ms >= 170) {
+      EXPECT_GT(steps, 0);
+    }
+    const std::string record = store.get_string("GameManagerData-0");
+    // A batch holds every value waiting, so the record is the one of the last step counted, or of
+    // the step after it when the kill came between the two writes.
+    if (steps == 0) {
+      EXPECT_TRUE(record.empty() || record == step_record(1)) << record.substr(0, 40);
+    } else {
+      EXPECT_TRUE(record == step_record(steps) || record == step_record(steps + 1)) << record.substr(0, 40);
+    }
+  }
 }
 
 // Sets or clears an environment variable for one scope.

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
 
@@ -400,3 +403,115 @@ TEST(Record, VectorsOfEveryFieldKindRoundTrip) {
 }
 
 }  // namespace
+
+// --- the saved form stays byte for byte what stored saves hold
+
+namespace {
+
+// The form every save so far was written in: a document built with the JSON library, printed
+// compactly, and the separators escaped over the printed text.
+class ReferenceWriter final : public platform::RecordWriter {
+ public:
+  nlohmann::ordered_json root;
+  void begin_object() override { open_.push_back(&place(nlohmann::ordered_json::object())); }
+  void member(std::string_view name) override { key_.assign(name); }
+  void end_object() override { open_.pop_back(); }
+  void begin_array() override { open_.push_back(&place(nlohmann::ordered_json::array())); }
+  void end_array() override { open_.pop_back(); }
+  void write_int(int v) override { place(v); }
+  void write_bool(bool v) override { place(v); }
+  void write_double(double v) override { place(std::isfinite(v) ? v : 0.0); }
+  void write_string(std::string_view v) override { place(std::string(v)); }
+  void write_float(float v) override {
+    if (!std::isfinite(v)) {
+      place(0.0);
+      return;
+    }
+    char buf[32];
+    auto written = std::to_chars(buf, buf + sizeof buf, v);
+    double d = v;
+    std::from_chars(buf, written.ptr, d);
+    place(d);
+  }
+  std::string text() const {
+    std::string dumped = root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string out;
+    for (char c : dumped) {
+      if (c == '|') out += "\\u007c";
+      else if (c == '@') out += "\\u0040";
+      else if (c == '*') out += "\\u002a";
+      else out += c;
+    }
+    return out;
+  }
+
+ private:
+  nlohmann::ordered_json& place(nlohmann::ordered_json v) {
+    if (open_.empty()) return root = std::move(v);
+    nlohmann::ordered_json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return top.back();
+    }
+    return top[key_] = std::move(v);
+  }
+  std::vector<nlohmann::ordered_json*> open_;
+  std::string key_;
+};
+
+template <class T>
+std::string reference_text(const T& record) {
+  ReferenceWriter w;
+  platform::record_detail::write_value(w, record);
+  return w.text();
+}
+
+}  // namespace
+
+TEST(Record, TheTextIsByteForByteTheFormStoredSavesHold) {
+  platform::Log::set_sink([](std::string_view, std::string_view) {});
+  std::mt19937 rng(20240611);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  // Texts mixing everything a string can hold: separators, quotes, backslashes, control bytes,
+  // UTF-8 of every length, broken UTF-8, and the text of other records (nested saves).
+  const std::vector<std::string> pieces = {
+      "a", "Fish 1", "|", "@", "*", "\"", "\\", "\\u007c", "\n", "\r", "\t", "\b", "\f", std::string(1, '\0'),
+      "\x01", "\x1f", "\x7f", "é", "£∞•", "∞™∞", "🐟", "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+      "\xc0\xaf", "{\"x\":1}", "0.1"};
+  std::vector<float> floats = {0.f, -0.f, 0.1f, -2.5f, 1e-5f, 1e-7f, 123456.7f, 1e21f, 3.4e38f, -1.17549435e-38f,
+                               1e-45f, 7.f, 16777216.f, std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()};
+  std::vector<double> doubles = {0.0, 1234567.125, 1e300, -4.9e-324, 0.30000000000000004, 1e16, 1e15, 123.0};
+  auto text = [&] {
+    std::string s;
+    for (int i = pick(6); i > 0; --i) s += pieces[pick(static_cast<int>(pieces.size()))];
+    return s;
+  };
+  auto number = [&]() -> float {
+    if (pick(3) == 0) return floats[pick(static_cast<int>(floats.size()))];
+    return std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+  };
+  for (int round = 0; round < 2000; ++round) {
+    Example e;
+    e.money = static_cast<int>(rng());
+    e.flag = pick(2);
+    e.speed = number();
+    e.big = pick(2) ? doubles[pick(static_cast<int>(doubles.size()))]
+                    : std::bit_cast<double>((std::uint64_t(rng()) << 32) | rng());
+    e.name = text();
+    e.pos = {number(), number()};
+    e.kind = static_cast<Kind>(pick(2));
+    e.one = {static_cast<int>(rng())};
+    for (int i = pick(3); i > 0; --i) e.subs.push_back({pick(1000) - 500});
+    for (int i = pick(3); i > 0; --i) e.ints.push_back(static_cast<int>(rng()));
+    for (int i = pick(3); i > 0; --i) e.names.push_back(text());
+    // A record inside a record inside a record, as the level record holds fish holding purchases.
+    if (pick(2)) e.name += write_record(e);
+    if (pick(4) == 0) e.names.push_back(write_record(e));
+    const std::string expected = reference_text(e);
+    ASSERT_EQ(write_record(e), expected) << "round " << round;
+    const std::vector<Example> list = {e, filled()};
+    ASSERT_EQ(write_record(list), reference_text(list)) << "round " << round;
+  }
+  platform::Log::set_sink({});
+}

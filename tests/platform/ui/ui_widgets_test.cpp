@@ -18,18 +18,22 @@ TEST(UiToggleTest, NotifyOnlyOnChangeAndNotWithoutNotify) {
   UiScene s;
   auto& bg = s.image("DisplayName", {0, 0}, {60, 60});
   auto& check = s.image("Checkmark", {0, 0}, {40, 40}, &bg.game_object());
+  auto& cross = s.image("Cross", {0, 0}, {40, 40}, &bg.game_object());
   auto& t = bg.game_object().add_component<Toggle>();
   t.graphic_on = &check;
+  t.graphic_off = &cross;
   std::vector<bool> heard;
   t.set_is_on_without_notify(true);  // the game sets the saved value before binding
   t.on_value_changed.add_listener([&](bool on) { heard.push_back(on); });
   EXPECT_TRUE(check.enabled);
+  EXPECT_FALSE(cross.enabled);
   t.set_is_on(true);  // no change, no call
   EXPECT_TRUE(heard.empty());
   s.frame();
   s.tap(UiScene::screen({0, 0}));  // the check mark is over the toggle's image: still the toggle
   EXPECT_EQ(heard, (std::vector<bool>{false}));
   EXPECT_FALSE(check.enabled);
+  EXPECT_TRUE(cross.enabled);
   t.set_is_on_without_notify(true);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_TRUE(check.enabled);
