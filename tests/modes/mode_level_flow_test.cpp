@@ -6,6 +6,7 @@
 
 #include "level/game_manager.hpp"
 #include "level/total_money.hpp"
+#include "platform/graphics/renderer.hpp"
 #include "scene_flow_fixture.hpp"
 #include "tank/fish/zj_fish.hpp"
 
@@ -102,6 +103,18 @@ class ModeLevelFlow : public SceneFlow {
     seconds(0.7);
     ASSERT_TRUE(shown("Canvas/GUI/SubCanvas/GameOverPanel/Bg/BtnRestart"));
   }
+  // Where the text `words` comes in this frame's drawing order; -1 when it is not drawn.
+  int drawnAt(const std::string& words) const {
+    const std::vector<platform::DrawItem> list = platform::collect_draw_list(engine);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].kind == platform::DrawItem::Kind::Text && list[i].text == words) return static_cast<int>(i);
+    return -1;
+  }
+  // The mode's own panel of the top bar: the clock of the time mode, the challenge's sign.
+  std::string modePanelText() const {
+    return m->mode == GameMode::Timekeeping ? text("Canvas/GUI/SJianModeUI/RemainingSJianText")
+                                            : text("Canvas/GUI/TZhanMDUI/Text");
+  }
   // The played tank left behind: some money and seconds gone.
   void playAWhile() {
     level().theMoney->SetMoney(4321);
@@ -151,6 +164,9 @@ TEST_F(ModeLevelFlow, NewGameAndGameOverLeadBackToThePicker) {
     // New game, asked first: No keeps the pause panel, Yes opens the picker with nothing kept.
     pause();
     ASSERT_TRUE(click("Canvas/GUI/SubCanvas/PausePanel/BG/Btns/BtnNewGame"));
+    // The dialog dims the mode's panel with the rest of the level.
+    EXPECT_GE(drawnAt(modePanelText()), 0);
+    EXPECT_LT(drawnAt(modePanelText()), drawnAt("YES"));
     ASSERT_TRUE(click("Canvas/GUI/SubCanvas/DialogPanel/bg/BtnNo"));
     EXPECT_TRUE(shown("Canvas/GUI/SubCanvas/PausePanel/BG/Btns/BtnNewGame"));
     EXPECT_EQ(engine.scene_name(), m->levelScene);
