@@ -5,7 +5,7 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
 #include "frontend/g_ad_mob_manager.hpp"
-#include "modes/adventure/alien_wave_hook.hpp"
+#include "modes/levels/alien_wave_hook.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
