@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -197,6 +198,8 @@ platform::GameTemplate MakeTemplate(ZJFishType type) {
   t.name = std::string(l.name) + "ZJFish";
   t.build = [type, l](platform::GameObject& root) {
     root.set_tag("ZJFish");
+    bool hunter = type == ZJFishType::XiaoSRY || type == ZJFishType::BigSRY;
+    root.set_layer(hunter ? CollisionLayers::FishHunter : CollisionLayers::Fish);
     auto& sr = root.add_component<platform::SpriteRenderer>();
     sr.sprite = FishSprite(type, false);
     sr.sorting_layer = "Game";
@@ -246,6 +249,7 @@ void AddFishNameCanvas(platform::GameObject& root, float height) {
   name.add_component<platform::RectTransform>().set_size_delta({2.4f, 0.28f});
   auto& text = name.add_component<platform::Text>();
   text.font_size = 0.2f;
+  text.wrap = false;  // one line: a name is short
   text.bold = true;
   text.sorting_layer = "Game";
   text.set_color(Color::rgb(255, 250, 225));

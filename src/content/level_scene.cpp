@@ -7,6 +7,7 @@
 
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
+#include "content/effect_templates.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/no_network_panel_builder.hpp"
@@ -21,11 +22,11 @@
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "modes/adventure/boss_level.hpp"
-#include "modes/adventure/big_level_def.hpp"
+#include "modes/levels/big_level_def.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
 #include "modes/challenge/tzhan_md_level.hpp"
 #include "modes/timemode/sjian_level.hpp"
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/services/ad_types.hpp"
@@ -41,6 +42,7 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
+#include "tank/effects/fish_group_manager.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_game_level.hpp"
@@ -116,6 +118,15 @@ void add_tank(Engine& e) {
   auto& bsr = back.add_component<platform::SpriteRenderer>();
   bsr.sprite = bg;
   bsr.sorting_layer = "Background";
+  // The boat's shadow under the surface; the schools swim in front of or behind it.
+  GameObject& boat = e.create_object("boat", &back);
+  boat.transform().set_local_position({2.6f, 2.75f, 0});
+  auto& boatSr = boat.add_component<platform::SpriteRenderer>();
+  boatSr.sprite = BoatSprite();
+  boatSr.sorting_layer = "Background";
+  boatSr.sorting_order = 1000;
+  GameObject& schools = e.create_object("FishGroupManager");
+  schools.add_component<FishGroupManager>().fishGroupTemplateList = FishGroupTemplates();
 
   auto sand = std::make_shared<platform::SpriteArt>();
   platform::ArtShape dune;
@@ -289,8 +300,8 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
     modeUi = &timeUi;
   }
   if (scene.mode == GameMode::TZhan) {
-    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {1, 1}, {1, 1}, {-502, -8}, {300, 56});
-    picture(challengeUi, look_face(Look::Red, {300, 56}));
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {1, 1}, {1, 1}, {-502, -8}, {240, 56});
+    picture(challengeUi, look_face(Look::Red, {240, 56}));
     label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
     challengeUi.set_active(false);
     modeUi = &challengeUi;

@@ -3,6 +3,7 @@
 #include "content/asset_catalogue.hpp"
 #include "content/bke_drop_round_scene_builder.hpp"
 #include "content/bonus_result_scene_builder.hpp"
+#include "content/collision_layers.hpp"
 #include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
@@ -10,12 +11,14 @@
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
+#include "content/xni_config_scene_builders.hpp"
 #include "content/xni_shop_scene_builder.hpp"
 #include "platform/core/scene_manager.hpp"
 
 namespace content {
 
 void register_scenes() {
+  CollisionLayers::configure();
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);
@@ -27,6 +30,8 @@ void register_scenes() {
   platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
   platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
   platform::SceneManager::register_builder("XNiFishEmporiumScene", XNiShopSceneBuilder::build);
+  platform::SceneManager::register_builder("XNiFishesConfigScene", XNiConfigSceneBuilders::build_fish_list);
+  platform::SceneManager::register_builder("XNiLevelSettingScene", XNiConfigSceneBuilders::build_settings);
   register_level_scenes();
 }
 

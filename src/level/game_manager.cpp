@@ -1,6 +1,7 @@
 #include "level/game_manager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
@@ -40,6 +41,9 @@
 #include "tank/effects/fish_blood.hpp"
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "tank/projectiles/energy_ball.hpp"
+#include "tank/projectiles/guided_bomb.hpp"
+#include "tank/projectiles/weapon_hit.hpp"
 #include "virtual_aquarium/xni_left_menu_bar.hpp"
 #include "virtual_aquarium/xni_t_you_fish.hpp"
 
@@ -307,8 +311,9 @@ void GameManager::LevelFrameWork() {
   } else {
     if (isLevelPassThrough) return;
     if (gameMode != GameMode::XNi) {
-      InitTheLastAliveFishInfo();
-      if (ObtainAliveFishCount() == 0) {
+      const int alive = CountAliveFish(2);
+      if (alive == 1) RememberTheLastAliveFish();
+      if (alive == 0) {
         OnNoFishAlive();
         return;
       }
@@ -446,7 +451,12 @@ void GameManager::DispatchTap(Vec2 p) {
     case TapAction::ZhengZhuBeiDidTouch:
     case TapAction::FlashFishTouched:
     case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
-    // The pet, bomb and ball actions come with those classes.
+    case TapAction::DestroyGuidedBomb:
+      if (auto* bomb = hit->game_object().get_component<GuidedBomb>()) bomb->DestroyByTouch();
+      break;
+    case TapAction::TouchEnergyBall:
+      if (auto* ball = hit->game_object().get_component<EnergyBall>()) ball->SetTouched(p);
+      break;
     default: break;
   }
   if (out.weaponHit) {
@@ -608,11 +618,8 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
       f->Reuse(needDrop);
     } else if (auto* t = go->get_component<TwoTongsFish>()) {
       t->Reuse(needDrop);
-    } else if (TankStandIn* s = TankStandIn::Of(go)) {
-      s->isNeedDrop = needDrop;
-      s->ReUse();
     } else {
-      go->set_active(true);
+      continue;
     }
     return go;
   }
@@ -621,7 +628,6 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
   if (auto* f = go.get_component<FourLeggedFish>()) f->isNeedDropDown = needDrop;
   if (auto* t = go.get_component<TwoTongsFish>()) t->isNeedFallFromTop = needDrop;
-  if (TankStandIn* s = TankStandIn::Of(&go)) s->isNeedDrop = needDrop;
   list.emplace_back(&go);
   return &go;
 }
@@ -639,7 +645,6 @@ GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
   if (auto* f = go.get_component<XNiTYouFish>()) f->type = type;
-  else if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
   xniTYouFishList.emplace_back(&go);
   return &go;
 }
@@ -653,7 +658,9 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
       } else {
         int cap = menuBar ? menuBar->currentMaxShiWuCount : 1;
         if (GetActiveFoodCount() >= cap) {
-          // The "only one pellet" prompt of the first level comes with the prompts.
+          const bool firstRun = riskPlayingLevelDataObject && !riskPlayingLevelDataObject->isBeKeAwardMode;
+          if (gameMode == GameMode::Risk && GetLevelType() == LevelType::LV1 && firstRun)
+            ShowBottomPromptAtOnceByType(BottomPromptType::DropOnly1ShiWu);
           return;
         }
       }
@@ -748,19 +755,23 @@ void GameManager::ShowWeaponHitBy(WQLevel wqLevel, Vec2 pos) {
   const int hitType = GetWeaponHitType(wqLevel);
   bool shown = false;
   for (auto& ref : weaponHitList) {
-    GameObject* go = ref.get();
-    TankStandIn* s = TankStandIn::Of(go);
-    if (!s || go->active_self() || s->kind != hitType) continue;
-    // The colour and speed by weapon level come with the hit itself.
-    go->transform().set_position({pos.x, pos.y, 0});
-    s->ReUse();
+    WeaponHit* hit = ComponentOf<WeaponHit>(ref);
+    if (!hit || ref->active_self() || static_cast<int>(hit->type) != hitType) continue;
+    hit->SetHitColorByWQLevel(wqLevel);
+    ref->transform().set_position({pos.x, pos.y, 0});
+    hit->SetSpeedByWQLevel(wqLevel);
+    hit->Hit();
     shown = true;
     break;
   }
   if (!shown)
     if (const platform::GameTemplate* tmpl = TemplateAt(Catalogue().weaponHitTemplates, hitType)) {
       GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
-      if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = hitType;
+      if (WeaponHit* hit = go.get_component<WeaponHit>()) {
+        hit->type = static_cast<WeaponHitType>(hitType);
+        hit->SetSpeedByWQLevel(wqLevel);
+        hit->SetHitColorByWQLevel(wqLevel);
+      }
       weaponHitList.emplace_back(&go);
     }
   AudioManager::PlaySound(SoundType::Hit, GetPitchValueBy(wqLevel));
@@ -771,6 +782,7 @@ GameObject* GameManager::ShowAlienFromTemplate(int index, Vec2 pos, bool listIt)
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
   if (listIt) alienList.emplace_back(&go);
+  PlayMusicOfAResumedWave();
   return &go;
 }
 
@@ -853,17 +865,19 @@ bool GameManager::LongBoneAlive() const {
   return alien && !alien->isAlienLongBonesAllDead;
 }
 
-int GameManager::ObtainAliveFishCount() const {
+int GameManager::ObtainAliveFishCount() const { return CountAliveFish(std::numeric_limits<int>::max()); }
+
+int GameManager::CountAliveFish(int limit) const {
   int n = 0;
   for (auto& ref : zjFishList) {
     JLFish* f = FishOf(ref);
     if (!f || f->IsDead()) continue;
-    if (ref->active_in_hierarchy() || f->isSafeKeepByAnimalJingYu) ++n;
+    if ((ref->active_in_hierarchy() || f->isSafeKeepByAnimalJingYu) && ++n >= limit) return n;
   }
   for (const ObjectList* list : {&fourLeggedFishList, &twoTongsFishList})
     for (auto& ref : *list) {
       JLFish* f = FishOf(ref);
-      if (f && !f->IsDead() && ref->active_in_hierarchy()) ++n;
+      if (f && !f->IsDead() && ref->active_in_hierarchy() && ++n >= limit) return n;
     }
   return n;
 }
@@ -923,8 +937,23 @@ int GameManager::GetSurvivingAnimalCount() const {
 }
 
 bool GameManager::IsAnimalPicked(AnimailType type) const {
+  PickedKinds& k = pickedKinds_;
+  const std::uint64_t frame = platform::Time::frame_count();
+  if (!k.valid || k.frame != frame || k.size != pickedAnimalList.size()) {
+    k = {true, frame, pickedAnimalList.size(), 0, false};
+    for (auto& ref : pickedAnimalList) {
+      if (!ref) continue;
+      int kind = AnimalKind(*ref);
+      if (kind >= 0 && kind < 64)
+        k.mask |= std::uint64_t{1} << kind;
+      else
+        k.unusual = true;
+    }
+  }
+  const int want = static_cast<int>(type);
+  if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
   for (auto& ref : pickedAnimalList)
-    if (ref && AnimalKind(*ref) == static_cast<int>(type)) return true;
+    if (ref && AnimalKind(*ref) == want) return true;
   return false;
 }
 
@@ -1153,6 +1182,14 @@ GameObject* GameManager::GetOneRandomAlienExceptLongBones(const ObjectList& list
 // ---------------------------------------------------------------- asked by fish and aliens
 
 WQLevel GameManager::GetCurrentWQLevel() const { return menuBar ? menuBar->currentWQLevel : WQLevel::l0; }
+
+void GameManager::AddToGuidedBombList(GameObject& bomb) { guidedBombList.emplace_back(&bomb); }
+
+void GameManager::AddToEnergyBallList(GameObject& ball) { energyBalList.emplace_back(&ball); }
+
+void GameManager::ShowStopShootingEightClawAlienPrompt() {
+  ShowBottomPromptAtOnceByType(BottomPromptType::StopShootingEightClawAlien);
+}
 
 // ---------------------------------------------------------------- dump
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../level/level_scene_fixture.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {
@@ -22,6 +24,12 @@ class FishInLevel : public LevelScene {
     return out;
   }
   float floor_line() { return platform::Camera::main()->screen_to_world_point({0, 55}).y; }
+  // The first fish alone in the tank, so that no other fish takes its pellets.
+  ZJFish& only_fish() {
+    std::vector<ZJFish*> all = fish();
+    for (std::size_t i = 1; i < all.size(); ++i) all[i]->game_object().set_active(false);
+    return *all[0];
+  }
   // A tap just below the fish drops a pellet where it will sink past the fish's mouth.
   void feed(ZJFish& f) {
     platform::Vec2 p = f.transform().position();
@@ -46,7 +54,7 @@ TEST_F(FishInLevel, StartsWithTwoLittleFishDroppingIn) {
 
 TEST_F(FishInLevel, TappedPelletIsChasedAndEaten) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   EXPECT_EQ(f.didEatedShiWuCnt, 1);
@@ -76,7 +84,7 @@ TEST_F(FishInLevel, UnfedFishDieOnTheFourteenthTickAndLieOnTheFloorLine) {
 
 TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   ASSERT_EQ(f.didEatedShiWuCnt, 1);
@@ -88,6 +96,41 @@ TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
   int mediums = 0;
   for (ZJFish* g : fish()) mediums += g->type == ZJFishType::Medium;
   EXPECT_EQ(mediums, 1);
+}
+
+// Fish that eat no fish make no contacts with each other; a piranha still meets and eats them.
+TEST_F(FishInLevel, LittleFishTouchingMakeNoContactButAPiranhaTouchingOneEatsIt) {
+  gm().isLevelFail = true;  // nothing else happens in the tank
+  seconds(1.5);
+  std::vector<ZJFish*> start = fish();
+  ASSERT_EQ(start.size(), 2u);
+  ZJFish& prey = *start[0];
+  auto* physics = engine.system<platform::PhysicsSystem>();
+  auto mouth = [](ZJFish& f) { return f.game_object().get_component<platform::Collider2D>(); };
+  // Let a turn end (a turning fish has its mouth shut), then put both on one spot, facing the
+  // same way toward one goal ahead, so that their mouths overlap and stay so.
+  for (int i = 0; i < 120 && (prey.isTurning || start[1]->isTurning); ++i) frames(1);
+  const platform::Vec2 at = prey.transform().position();
+  const platform::Vec2 ahead{at.x + (prey.theDirection == Direction::Left ? -3.f : 3.f), at.y};
+  for (ZJFish* f : start) {
+    f->transform().set_position({at.x, at.y, 0});
+    f->SetDirection(prey.theDirection);
+    f->targetPos = ahead;
+    f->isReachTargetPos = false;
+  }
+  frames(2);
+  ASSERT_TRUE(mouth(prey)->is_touching(*mouth(*start[1])));
+  EXPECT_FALSE(physics->in_contact(*mouth(prey), *mouth(*start[1])));
+
+  platform::GameObject* go =
+      gm().CreateZJFish(ZJFishType::XiaoSRY, at, Direction::Left, false, false, 0, 0, {}, 50, 0, false, nullptr);
+  ASSERT_NE(go, nullptr);
+  ZJFish& shark = *go->get_component<ZJFish>();
+  seconds(0.5);
+  shark.isWantShiWu = true;
+  seconds(3);
+  EXPECT_FALSE(prey.game_object().active_self() && start[1]->game_object().active_self());
+  EXPECT_FALSE(shark.isWantShiWu);
 }
 
 }  // namespace

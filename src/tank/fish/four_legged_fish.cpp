@@ -170,7 +170,7 @@ void FourLeggedFish::on_update() {
   if ((t && t->IsGamePaused()) || isJustDisplayForXNiFishConfig || isNeedDropDown) return;
   const float dt = platform::Time::delta_time();
   if (!isDead || isReLifeing) {
-    if (t && t->IsHasAnimalWhiteHaiTun() && isNeedFood)
+    if (isNeedFood && t && t->IsHasAnimalWhiteHaiTun())
       DisplayJiEIcon();
     else
       DismissJiEIcon();
@@ -224,7 +224,7 @@ void FourLeggedFish::SlideWhenDead(float dt) {
 }
 
 bool FourLeggedFish::EatsExoticFood() const {
-  return isXNiLevelFish && xniFishData.tshuProperty == FishTShuProperty::ExoticFood;
+  return IsXNiFishHaveExoticShiTShuPropery();
 }
 
 void FourLeggedFish::on_trigger_enter(platform::Collider2D& other) {
