@@ -28,13 +28,7 @@ struct DrawRank {
   bool operator<(const DrawRank& o) const { return tie() < o.tie(); }
 };
 
-// Layers outside the matrix report to every layer.
-template <class E>
-bool reports(const E& a, const E& b) {
-  bool a_in = a.layer >= 0 && a.layer < 32, b_in = b.layer >= 0 && b.layer < 32;
-  if (!a_in || !b_in) return true;
-  return (a.reports >> b.layer) & 1u;
-}
+bool reports_all(int layer) { return layer < 0 || layer > 31; }
 
 DrawRank rank_of(const Collider2D& c) {
   DrawRank r;
@@ -160,16 +154,26 @@ void PhysicsSystem::find_pairs() {
     entries_.push_back({c, &go, entries_.size(), shape.bounds, Physics2D::layers_reported_by(go.layer()), go.layer(),
                         c->is_trigger, !go.contact_handlers().empty()});
   }
-  // Sort and sweep along x: only boxes whose x ranges meet are compared.
-  std::sort(entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return a.bounds.x_min() < b.bounds.x_min(); });
+  // Sort and sweep along x: only boxes whose x ranges meet are compared. The sweep reads small
+  // keys that hold all it tests, so the entries themselves are touched only for the pairs.
+  order_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    for (std::size_t j = i + 1; j < entries_.size() && entries_[j].bounds.x_min() <= e.bounds.x_max(); ++j) {
-      const Entry& f = entries_[j];
-      if (!(e.trigger || f.trigger) || !(e.handled || f.handled) || e.object == f.object) continue;
-      if (!reports(e, f)) continue;
-      if (f.bounds.y_min() > e.bounds.y_max() || e.bounds.y_min() > f.bounds.y_max()) continue;
+    std::uint8_t flags = (e.trigger ? kTrigger : 0) | (e.handled ? kHandled : 0) | (reports_all(e.layer) ? kAnyLayer : 0);
+    order_.push_back({e.bounds.x_min(), e.bounds.x_max(), e.bounds.y_min(), e.bounds.y_max(), e.reports, e.object,
+                      static_cast<std::uint32_t>(i), static_cast<std::int16_t>(e.layer), flags});
+  }
+  std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) { return a.x_min < b.x_min; });
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const SweepKey& a = order_[i];
+    for (std::size_t j = i + 1; j < order_.size() && order_[j].x_min <= a.x_max; ++j) {
+      const SweepKey& b = order_[j];
+      if (b.y_min > a.y_max || a.y_min > b.y_max) continue;
+      if (!((a.flags | b.flags) & kTrigger) || !((a.flags | b.flags) & kHandled) || a.object == b.object) continue;
+      // Layers outside the matrix report to every layer.
+      if (!((a.flags | b.flags) & kAnyLayer) && !((a.reports >> b.layer) & 1u)) continue;
+      const Entry& e = entries_[a.entry];
+      const Entry& f = entries_[b.entry];
       if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) continue;
       bool e_first = e.collider->serial() < f.collider->serial();
       Collider2D* lo = e_first ? e.collider : f.collider;

@@ -77,6 +77,15 @@ class PhysicsSystem : public EngineSystem {
     bool trigger;
     bool handled;  // its object has a behaviour that handles contacts
   };
+  enum : std::uint8_t { kTrigger = 1, kHandled = 2, kAnyLayer = 4 };
+  struct SweepKey {
+    float x_min, x_max, y_min, y_max;
+    std::uint32_t reports;
+    const GameObject* object;
+    std::uint32_t entry;
+    std::int16_t layer;
+    std::uint8_t flags;
+  };
   struct Pair {
     Key key;
     Collider2D* first;
@@ -104,6 +113,7 @@ class PhysicsSystem : public EngineSystem {
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;
   std::vector<Entry> entries_;
+  std::vector<SweepKey> order_;
   std::vector<Pair> pairs_;
   std::vector<Contact> exits_;
   std::vector<Event> events_;
