@@ -1,7 +1,6 @@
 #pragma once
-// A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, weapon hits, special fish):
-// each carries the stand-in component the controller reads.
+// A level scene whose catalogue also holds templates for the pets, each carrying the stand-in
+// component the controller reads.
 #include <string>
 #include <vector>
 
@@ -30,9 +29,7 @@ class StandInScene : public LevelScene {
     LevelScene::SetUp();
     load();
     AssetManager& am = AssetManager::GetAssetManager();
-    fill(am.weaponHitTemplates, 6, "Hit");
     fill(am.animalTemplates, 24, "Animal");
-    fill(am.xniTemplates, 9, "XNi");
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();
