@@ -7,6 +7,7 @@
 
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
+#include "content/k_dou_b_sheng_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/no_network_panel_builder.hpp"
@@ -356,9 +357,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   }
   ui(e, "BubblePlaceHolder", gui, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
-  GameObject& tadpole = stretch(e, "KDouBShengCanvas", gui);
-  menu_widgets::backdrop(e, tadpole, 0.55f);
-  tadpole.set_active(false);
+  BuildKDouBShengPanel(e, gui);
 
   GameObject& sub = stretch(e, "SubCanvas", gui);
   LevelPanels::build_pause_panel(e, sub);

@@ -431,7 +431,7 @@ platform::GameObject& ChildSprite(platform::GameObject& root, const char* name, 
 // other pet.
 void AddNameCanvas(platform::GameObject& root, AnimailType type, Vec2 s) {
   platform::Engine& e = root.engine();
-  const Vec2 size{std::max(0.8f, s.x * 0.8f), 0.22f};
+  const Vec2 size{std::max(1.0f, s.x * 0.9f), 0.28f};
   platform::GameObject& canvas = e.create_object("KDouNameCanvas", &root);
   auto& back = canvas.add_component<platform::Image>();
   back.sorting_layer = "Game";

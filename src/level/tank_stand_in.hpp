@@ -1,6 +1,6 @@
 #pragma once
 // What the level controller reads and calls on the tank objects whose own classes are not made
-// yet: coins and drops, shells and their manager, pets, blood, weapon hits, the floor fish's
+// yet: coins and drops, shells and their manager, blood, weapon hits, the floor fish's
 // drop-in, the special aquarium fish. A template of such a kind carries
 // this component in place of its class; the fields carry the names the classes will have, so
 // each use in the controller becomes a read of the real class when that class lands.
@@ -16,18 +16,15 @@ class GameObject;
 
 class TankStandIn : public platform::Component {
  public:
-  // The kind by the list the object is in: JingBiType, hit type, AnimailType, XNiFishType.
+  // The kind by the list the object is in: JingBiType, hit type, XNiFishType.
   int kind = 0;
-  bool isDead = false;  // pets
   bool isCollected = false;  // drops and shells
   bool isCanCollected = true;
   int sortingLayer = 0;  // a drop's sorting order
   bool isInXNiLevel = false;
-  bool isComeKDouBSheng = false;
-  float kdouBShengProgressBarValue = 0;
   bool isLockedByGuideBomb = false;
   bool isNeedDrop = false;  // the floor fish's drop-in from the top
-  std::string dataString;  // a pet's own saved record, handed over on creation
+  std::string dataString;  // the kind's own saved record, handed over on creation
   std::string uniqueID;
   // A shell manager's shells.
   std::vector<platform::Ref<platform::GameObject>> bkeList;

@@ -1,6 +1,6 @@
 #pragma once
 // A level scene whose catalogue also holds templates for the kinds whose classes are not made
-// yet (pets, weapon hits, special fish):
+// yet (weapon hits, special fish):
 // each carries the stand-in component the controller reads.
 #include <string>
 #include <vector>
@@ -31,7 +31,6 @@ class StandInScene : public LevelScene {
     load();
     AssetManager& am = AssetManager::GetAssetManager();
     fill(am.weaponHitTemplates, 6, "Hit");
-    fill(am.animalTemplates, 24, "Animal");
     fill(am.xniTemplates, 9, "XNi");
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
