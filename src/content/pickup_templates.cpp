@@ -16,7 +16,12 @@
 namespace content {
 namespace {
 
+using art::box;
 using art::ellipse;
+using art::line;
+using art::polygon;
+using art::with_gradient;
+using platform::Vec2;
 using platform::ArtShape;
 using platform::Color;
 
@@ -40,7 +45,40 @@ const FoodLook kFoods[] = {
     {ShiWuType::BQL, "ShiWuBQL", 0.28f, Color::rgb(90, 170, 70), Color::rgb(200, 240, 150)},
 };
 
+// The aquarium's exotic foods are drawn as what they are: a pizza slice, a drumstick and an ice
+// cream, so that the feed panel's buttons and the pellets in the water tell them apart.
+std::shared_ptr<platform::SpriteArt> exotic_art(ShiWuType type) {
+  auto art = std::make_shared<platform::SpriteArt>();
+  auto& s = art->shapes;
+  const Color ink = Color::rgb(90, 50, 20);
+  if (type == ShiWuType::Pisa) {
+    s.push_back(polygon({{0, -0.46f}, {-0.4f, 0.3f}, {0.4f, 0.3f}}, Color::rgb(250, 210, 90), ink, 0.05f));
+    s.push_back(box({0, 0.34f}, {0.92f, 0.18f}, 0.5f, Color::rgb(215, 150, 70), ink, 0.04f));
+    for (Vec2 p : {Vec2{-0.12f, 0.1f}, Vec2{0.14f, 0.12f}, Vec2{0.02f, -0.14f}})
+      s.push_back(ellipse(p, {0.16f, 0.16f}, Color::rgb(210, 60, 40)));
+  } else if (type == ShiWuType::JTui) {
+    s.push_back(line({{0.12f, -0.12f}, {0.36f, -0.36f}}, Color::rgb(250, 245, 230), 0.12f));
+    s.push_back(ellipse({0.38f, -0.38f}, {0.18f, 0.18f}, Color::rgb(250, 245, 230), ink, 0.03f));
+    s.push_back(with_gradient(ellipse({-0.1f, 0.1f}, {0.66f, 0.56f}, Color::rgb(220, 140, 60), ink, 0.05f),
+                              Color::rgb(160, 80, 30)));
+    s.back().rotation = 45;
+  } else {
+    s.push_back(polygon({{-0.26f, 0}, {0.26f, 0}, {0, -0.48f}}, Color::rgb(230, 180, 110), ink, 0.04f));
+    s.push_back(line({{-0.14f, -0.04f}, {0.02f, -0.3f}}, Color::rgb(190, 130, 70), 0.03f));
+    s.push_back(ellipse({0, 0.14f}, {0.6f, 0.5f}, Color::rgb(140, 220, 140), Color::rgb(60, 140, 70), 0.04f));
+    s.push_back(ellipse({-0.1f, 0.24f}, {0.16f, 0.1f}, Color::rgb(220, 255, 220)));
+  }
+  return art;
+}
+
 platform::SpritePtr food_sprite(const FoodLook& f) {
+  if (f.type == ShiWuType::Pisa || f.type == ShiWuType::JTui || f.type == ShiWuType::BQL) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = f.name;
+    sprite->size = {f.size, f.size};
+    sprite->art = exotic_art(f.type);
+    return sprite;
+  }
   auto art = std::make_shared<platform::SpriteArt>();
   Color dark = Color::lerp(f.body, Color::black(), 0.45f);
   art->shapes.push_back(ellipse({0, 0}, {0.92f, 0.92f}, f.body, dark, 0.08f));

@@ -5,6 +5,8 @@
 
 #include "platform/graphics/sprite_renderer.hpp"
 #include "tank/effects/musical_note.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "tank/fish/four_legged_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
@@ -18,6 +20,7 @@ namespace {
 using K = XNiFishType;
 using R = RequiredShiWuType;
 using Z = ZJFishType;
+using platform::Vec2;
 
 class XNiFishTraits : public Aquarium {
  protected:
@@ -268,6 +271,32 @@ TEST_F(XNiFishTraits, NameAndColourFollowTheRecordAndTheSettings) {
   DataManager::KeepXNiLevelSettingData(settings);
   ZJFish& quiet = fish(Z::Little, Bought(K::LitterZJFish, "Quiet"));
   EXPECT_FALSE(quiet.game_object().find("Canvas/Name")->active_self());
+}
+
+TEST_F(XNiFishTraits, AFloorFishShowsItsNameAndAMusicalOneSingsOnItsFifthMeal) {
+  XNiPurchasedFishData rec = Bought(K::FourLegged, "Walker", R::XingXing);
+  rec.tshuProperty = FishTShuProperty::Musical;
+  platform::GameObject* go = level().CreateFourLeggedFish(false);
+  auto& walker = *go->get_component<FourLeggedFish>();
+  walker.xniFishData = rec;
+  walker.isXNiLevelFish = true;
+  seconds(0.5);
+  EXPECT_EQ(go->find("Canvas/Name")->get_component<platform::Text>()->text(), "Walker");
+  EXPECT_TRUE(go->find("Canvas/Name")->active_self());
+  auto melodies = [&] {
+    int n = 0;
+    for (platform::GameObject* o : engine.all_objects()) n += o->name() == "MusicTShuProperySound" ? 1 : 0;
+    return n;
+  };
+  for (int meal = 1; meal <= 5; ++meal) {
+    EXPECT_EQ(melodies(), 0) << meal;
+    platform::GameObject* star = level().CreateJingBi(JingBiType::XingXing, Vec2(walker.transform().position()), 200, true);
+    frames(1);
+    walker.isNeedFood = true;
+    ASSERT_TRUE(walker.IsEatTargetShiWuSucceed(*star->get_component<platform::BoxCollider2D>())) << meal;
+  }
+  EXPECT_EQ(walker.xniFishData.beFedTime, 5);
+  EXPECT_EQ(melodies(), 1);
 }
 
 }  // namespace
