@@ -338,7 +338,8 @@ void build_level(Engine& e, const LevelScene& scene) {
   else
     add_shop_bar(e, gui, scene);
 
-  GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {60, 10}, {640, 70});
+  // Centred under the tank, right of the shop bar.
+  GameObject& prompts = ui(e, "BottomPrompts", gui, {0.5f, 0}, {0.5f, 0}, {kShopBarWidth / 2, 10}, {640, 70});
   GameObject& promptBg = stretch(e, "Bg", prompts);
   GameObject& promptImage = ui(e, "Image", promptBg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 60});
   picture(promptImage, nullptr);
