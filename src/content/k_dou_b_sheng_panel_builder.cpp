@@ -35,8 +35,11 @@ void Item(platform::Engine& e, GameObject& items, AnimailType type, Vec2 at) {
   GameObject& pic = mw::ui(e, "Pet", go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {kItem - 14, kItem - 26});
   mw::picture(pic, PetMenuSprite(type));
   pic.set_active(false);
-  GameObject& label = mw::ui(e, "Name", go, {0.5f, 0}, {0.5f, 0}, {0, 2}, {kItem - 4, 20});
-  mw::label(label, PetDisplayName(type), 12, platform::Color::white());
+  GameObject& label = mw::ui(e, "Name", go, {0.5f, 0}, {0.5f, 0}, {0, 2}, {kItem, 20});
+  platform::Text& text = mw::label(label, PetDisplayName(type), 13, platform::Color::white());
+  text.wrap = false;
+  text.fit = platform::TextFit::Shrink;
+  text.min_font_size = 7;
   label.set_active(false);
 }
 
