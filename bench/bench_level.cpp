@@ -7,6 +7,7 @@
 // the timing every few seconds of play; every timed frame sees a tank close to the prepared one.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "level/game_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "platform/storage/memory_pref_store.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
@@ -55,6 +57,9 @@ std::unique_ptr<platform::Engine> Prepare(const Tank& tank) {
   return engine;
 }
 
+// Out of line so that a profiler can count the timed frames alone.
+[[gnu::noinline]] void PlayFrame(platform::Engine& engine) { engine.step(kFrame); }
+
 void RunLevel(benchmark::State& state, const Tank& tank) {
   auto engine = Prepare(tank);
   int played = 0;
@@ -66,10 +71,11 @@ void RunLevel(benchmark::State& state, const Tank& tank) {
       played = 0;
       state.ResumeTiming();
     }
-    engine->step(kFrame);
+    PlayFrame(*engine);
     ++played;
   }
   state.counters["objects"] = static_cast<double>(engine->all_objects().size());
+  state.counters["contacts"] = static_cast<double>(engine->system<platform::PhysicsSystem>()->contact_count());
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
   Global::isGamePaused = false;
@@ -92,4 +98,20 @@ BENCHMARK(BM_LevelWithFish)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmar
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// AQ_PROFILE_FRAMES=N runs each level benchmark for exactly N frames, so that an instruction
+// count under a profiler compares like with like between builds.
+int main(int argc, char** argv) {
+  if (const char* frames = std::getenv("AQ_PROFILE_FRAMES")) {
+    const long n = std::atol(frames);
+    benchmark::RegisterBenchmark("Profile/BusyLevel", BM_BusyLevel)->Iterations(n);
+    benchmark::RegisterBenchmark("Profile/EmptyLevel", BM_EmptyLevel)->Iterations(n);
+    benchmark::RegisterBenchmark("Profile/LevelWith200Fish", [](benchmark::State& s) {
+      RunLevel(s, {200, 0, 0, 0});
+    })->Iterations(n);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

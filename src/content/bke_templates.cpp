@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "content/effect_templates.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -91,6 +92,7 @@ platform::GameTemplate ShellTemplate(const ShellLook& look) {
   const Vec2 boxSize = look.size;
   return {look.name, [pic, type, radius, boxSize](platform::GameObject& root) {
             root.set_tag("BKe");
+            root.set_layer(CollisionLayers::Pickup);
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = pic;
             sr.sorting_layer = "Game";

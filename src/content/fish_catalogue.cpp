@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -197,6 +198,8 @@ platform::GameTemplate MakeTemplate(ZJFishType type) {
   t.name = std::string(l.name) + "ZJFish";
   t.build = [type, l](platform::GameObject& root) {
     root.set_tag("ZJFish");
+    bool hunter = type == ZJFishType::XiaoSRY || type == ZJFishType::BigSRY;
+    root.set_layer(hunter ? CollisionLayers::FishHunter : CollisionLayers::Fish);
     auto& sr = root.add_component<platform::SpriteRenderer>();
     sr.sprite = FishSprite(type, false);
     sr.sorting_layer = "Game";

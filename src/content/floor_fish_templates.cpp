@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -214,6 +215,7 @@ std::shared_ptr<const AnimatorController> BuildTwoTongsController() {
 platform::GameTemplate MakeFourLeggedTemplate() {
   return {"FourLeggedFish", [](platform::GameObject& root) {
             root.set_tag("FourLeggedFish");
+            root.set_layer(CollisionLayers::Fish);
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = FourLeggedFishSprite(FloorFishPose::StepA);
             sr.sorting_layer = "Game";
@@ -234,6 +236,7 @@ platform::GameTemplate MakeFourLeggedTemplate() {
 platform::GameTemplate MakeTwoTongsTemplate() {
   return {"TwoTongsFish", [](platform::GameObject& root) {
             root.set_tag("TwoTongsFish");
+            root.set_layer(CollisionLayers::FishHunter);
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = TwoTongsFishSprite(FloorFishPose::StepA);
             sr.sorting_layer = "Game";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/core/engine.hpp"
@@ -163,6 +164,7 @@ platform::GameTemplate make_template(const Look& look) {
   JingBiType type = look.type;
   return {look.name, [picture, spark, type](platform::GameObject& root) {
             root.set_tag("JingBi");
+            root.set_layer(CollisionLayers::Pickup);
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = picture;
             sr.sorting_layer = "Game";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art_shapes.hpp"
+#include "content/collision_layers.hpp"
 #include "content/tip_move_out_animation.hpp"
 #include "foundation/asset_manager.hpp"
 #include "level/tip_recharging.hpp"
@@ -136,6 +137,7 @@ void FillPickupTemplates(AssetManager& am) {
     ShiWuType type = f.type;
     am.shiWuTemplates.push_back({f.name, [sprite, type](platform::GameObject& root) {
                               root.set_tag("ShiWu");
+                              root.set_layer(CollisionLayers::Pickup);
                               auto& sr = root.add_component<platform::SpriteRenderer>();
                               sr.sprite = sprite;
                               sr.sorting_layer = "Game";

@@ -3,6 +3,7 @@
 #include "content/asset_catalogue.hpp"
 #include "content/bke_drop_round_scene_builder.hpp"
 #include "content/bonus_result_scene_builder.hpp"
+#include "content/collision_layers.hpp"
 #include "content/ending_scene_builder.hpp"
 #include "content/fu_hua_scene_builder.hpp"
 #include "content/help_scene_builder.hpp"
@@ -16,6 +17,7 @@
 namespace content {
 
 void register_scenes() {
+  CollisionLayers::configure();
   AssetCatalogue::install();
   platform::SceneManager::register_builder("MainScene", MainMenuSceneBuilder::build);
   platform::SceneManager::register_builder("Help", HelpSceneBuilder::build);

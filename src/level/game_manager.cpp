@@ -1,6 +1,7 @@
 #include "level/game_manager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
@@ -310,8 +311,9 @@ void GameManager::LevelFrameWork() {
   } else {
     if (isLevelPassThrough) return;
     if (gameMode != GameMode::XNi) {
-      InitTheLastAliveFishInfo();
-      if (ObtainAliveFishCount() == 0) {
+      const int alive = CountAliveFish(2);
+      if (alive == 1) RememberTheLastAliveFish();
+      if (alive == 0) {
         OnNoFishAlive();
         return;
       }
@@ -855,17 +857,19 @@ bool GameManager::LongBoneAlive() const {
   return alien && !alien->isAlienLongBonesAllDead;
 }
 
-int GameManager::ObtainAliveFishCount() const {
+int GameManager::ObtainAliveFishCount() const { return CountAliveFish(std::numeric_limits<int>::max()); }
+
+int GameManager::CountAliveFish(int limit) const {
   int n = 0;
   for (auto& ref : zjFishList) {
     JLFish* f = FishOf(ref);
     if (!f || f->IsDead()) continue;
-    if (ref->active_in_hierarchy() || f->isSafeKeepByAnimalJingYu) ++n;
+    if ((ref->active_in_hierarchy() || f->isSafeKeepByAnimalJingYu) && ++n >= limit) return n;
   }
   for (const ObjectList* list : {&fourLeggedFishList, &twoTongsFishList})
     for (auto& ref : *list) {
       JLFish* f = FishOf(ref);
-      if (f && !f->IsDead() && ref->active_in_hierarchy()) ++n;
+      if (f && !f->IsDead() && ref->active_in_hierarchy() && ++n >= limit) return n;
     }
   return n;
 }
@@ -925,8 +929,23 @@ int GameManager::GetSurvivingAnimalCount() const {
 }
 
 bool GameManager::IsAnimalPicked(AnimailType type) const {
+  PickedKinds& k = pickedKinds_;
+  const std::uint64_t frame = platform::Time::frame_count();
+  if (!k.valid || k.frame != frame || k.size != pickedAnimalList.size()) {
+    k = {true, frame, pickedAnimalList.size(), 0, false};
+    for (auto& ref : pickedAnimalList) {
+      if (!ref) continue;
+      int kind = AnimalKind(*ref);
+      if (kind >= 0 && kind < 64)
+        k.mask |= std::uint64_t{1} << kind;
+      else
+        k.unusual = true;
+    }
+  }
+  const int want = static_cast<int>(type);
+  if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
   for (auto& ref : pickedAnimalList)
-    if (ref && AnimalKind(*ref) == static_cast<int>(type)) return true;
+    if (ref && AnimalKind(*ref) == want) return true;
   return false;
 }
 

@@ -458,4 +458,19 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   platform::GameObject* CreateFloorFish(ObjectList& list, int templateIndex, bool needDrop);
   const AssetManager& Catalogue() const;
   void OnNoFishAlive();
+  // Alive fish counted up to limit: the frame only needs to know none, one or more.
+  int CountAliveFish(int limit) const;
+  void RememberTheLastAliveFish();
+
+  // The pet kinds in pickedAnimalList, worked out once a frame (and again when the list changes
+  // size), since every fish and falling coin asks each frame: within a frame the list only
+  // grows, and a pet whose object is destroyed leaves it at the end of the frame.
+  struct PickedKinds {
+    bool valid = false;
+    std::uint64_t frame = 0;
+    std::size_t size = 0;
+    std::uint64_t mask = 0;  // bit k: kind k is there
+    bool unusual = false;    // a kind outside 0..63: asked the slow way
+  };
+  mutable PickedKinds pickedKinds_;
 };

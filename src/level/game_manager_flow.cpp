@@ -105,7 +105,10 @@ Record& ProgressRecord(std::shared_ptr<Record>& held, Obtain obtain) {
 // ---------------------------------------------------------------- last fish, failure, revive
 
 void GameManager::InitTheLastAliveFishInfo() {
-  if (ObtainAliveFishCount() != 1) return;
+  if (CountAliveFish(2) == 1) RememberTheLastAliveFish();
+}
+
+void GameManager::RememberTheLastAliveFish() {
   for (auto& ref : zjFishList) {
     ZJFish* fish = ComponentOf<ZJFish>(ref);
     if (!fish || fish->isDead) continue;

@@ -2,6 +2,7 @@
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/layout_system.hpp"
 #include "platform/graphics/particle_driver.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/services/services.hpp"
@@ -14,6 +15,7 @@ void install_default_systems(Engine& engine) {
   engine.add_system<PhysicsSystem>();
   engine.add_system<AnimatorSystem>();
   engine.add_system<TweenSystem>();
+  engine.add_system<LayoutSystem>(engine);
   engine.add_system<EventSystem>(engine);
   engine.add_system<ParticleDriver>();
   engine.add_system<AudioSystem>();

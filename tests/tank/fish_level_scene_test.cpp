@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../level/level_scene_fixture.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {
@@ -88,6 +90,32 @@ TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
   int mediums = 0;
   for (ZJFish* g : fish()) mediums += g->type == ZJFishType::Medium;
   EXPECT_EQ(mediums, 1);
+}
+
+// Fish that eat no fish make no contacts with each other; a piranha still meets and eats them.
+TEST_F(FishInLevel, LittleFishTouchingMakeNoContactButAPiranhaTouchingOneEatsIt) {
+  gm().isLevelFail = true;  // nothing else happens in the tank
+  seconds(1.5);
+  std::vector<ZJFish*> start = fish();
+  ASSERT_EQ(start.size(), 2u);
+  ZJFish& prey = *start[0];
+  platform::Vec2 at = prey.transform().position();
+  start[1]->transform().set_position({at.x, at.y, 0});
+  frames(2);
+  auto* physics = engine.system<platform::PhysicsSystem>();
+  auto mouth = [](ZJFish& f) { return f.game_object().get_component<platform::Collider2D>(); };
+  ASSERT_TRUE(mouth(prey)->is_touching(*mouth(*start[1])));
+  EXPECT_FALSE(physics->in_contact(*mouth(prey), *mouth(*start[1])));
+
+  platform::GameObject* go =
+      gm().CreateZJFish(ZJFishType::XiaoSRY, at, Direction::Left, false, false, 0, 0, {}, 50, 0, false, nullptr);
+  ASSERT_NE(go, nullptr);
+  ZJFish& shark = *go->get_component<ZJFish>();
+  seconds(0.5);
+  shark.isWantShiWu = true;
+  seconds(3);
+  EXPECT_FALSE(prey.game_object().active_self() && start[1]->game_object().active_self());
+  EXPECT_FALSE(shark.isWantShiWu);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 }
 
 void Animator::reset_parameters() {
+  reconsider_ = true;
   values_.clear();
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.default_value);
@@ -78,15 +79,22 @@ int Animator::index_of(std::string_view name, AnimatorParameterType type, bool r
   return -1;
 }
 
+void Animator::store(int index, double value) {
+  double& slot = values_[static_cast<std::size_t>(index)];
+  if (slot == value) return;
+  slot = value;
+  reconsider_ = true;
+}
+
 void Animator::set_bool(std::string_view name, bool value) {
-  if (int i = index_of(name, AnimatorParameterType::Bool, true); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+  if (int i = index_of(name, AnimatorParameterType::Bool, true); i >= 0) store(i, value);
 }
 bool Animator::get_bool(std::string_view name) const {
   int i = index_of(name, AnimatorParameterType::Bool, false);
   return i >= 0 && values_[static_cast<std::size_t>(i)] != 0;
 }
 void Animator::set_integer(std::string_view name, int value) {
-  if (int i = index_of(name, AnimatorParameterType::Int, true); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+  if (int i = index_of(name, AnimatorParameterType::Int, true); i >= 0) store(i, value);
 }
 int Animator::get_integer(std::string_view name) const {
   int i = index_of(name, AnimatorParameterType::Int, false);
@@ -94,17 +102,17 @@ int Animator::get_integer(std::string_view name) const {
 }
 void Animator::set_float(std::string_view name, float value) {
   if (!std::isfinite(value)) value = 0;
-  if (int i = index_of(name, AnimatorParameterType::Float, true); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+  if (int i = index_of(name, AnimatorParameterType::Float, true); i >= 0) store(i, value);
 }
 float Animator::get_float(std::string_view name) const {
   int i = index_of(name, AnimatorParameterType::Float, false);
   return i >= 0 ? static_cast<float>(values_[static_cast<std::size_t>(i)]) : 0.f;
 }
 void Animator::set_trigger(std::string_view name) {
-  if (int i = index_of(name, AnimatorParameterType::Trigger, true); i >= 0) values_[static_cast<std::size_t>(i)] = 1;
+  if (int i = index_of(name, AnimatorParameterType::Trigger, true); i >= 0) store(i, 1);
 }
 void Animator::reset_trigger(std::string_view name) {
-  if (int i = index_of(name, AnimatorParameterType::Trigger, true); i >= 0) values_[static_cast<std::size_t>(i)] = 0;
+  if (int i = index_of(name, AnimatorParameterType::Trigger, true); i >= 0) store(i, 0);
 }
 bool Animator::has_parameter(std::string_view name) const { return controller_ && controller_->parameter_index(name) >= 0; }
 
@@ -125,6 +133,7 @@ void Animator::enter(const AnimatorState& state, float start_time) {
   state_ = &state;
   time_ = start_time;
   updated_ = false;
+  reconsider_ = true;
   ++serial_;
   float length = state.clip ? state.clip->length() : 0;
   bool looping = state.clip && state.clip->looping() && length > 0;
@@ -237,7 +246,7 @@ void Animator::update(float dt) {
 bool Animator::holds(const AnimatorTransition& t) const {
   if (t.has_exit_time && normalized_time() < t.exit_time) return false;
   for (const AnimatorCondition& c : t.conditions) {
-    int i = controller_->parameter_index(c.parameter);
+    int i = c.parameter_index;
     if (i < 0 || static_cast<std::size_t>(i) >= values_.size()) return false;
     double v = values_[static_cast<std::size_t>(i)];
     bool ok = false;
@@ -255,24 +264,26 @@ bool Animator::holds(const AnimatorTransition& t) const {
 }
 
 bool Animator::try_transitions() {
+  controller_->prepare();
+  if (!reconsider_ && !state_->has_timed_exit && !controller_->any_state_has_timed_exit()) return false;
   auto take = [&](const AnimatorTransition& t) {
-    const AnimatorState* next = controller_->find_state(t.to);
+    const AnimatorState* next = t.target;
     if (!next) return false;
     // The triggers it used are spent.
-    for (const AnimatorCondition& c : t.conditions) {
-      int i = controller_->parameter_index(c.parameter);
-      if (i >= 0 && controller_->parameters()[static_cast<std::size_t>(i)].type == AnimatorParameterType::Trigger)
-        values_[static_cast<std::size_t>(i)] = 0;
-    }
+    for (const AnimatorCondition& c : t.conditions)
+      if (c.is_trigger && static_cast<std::size_t>(c.parameter_index) < values_.size())
+        values_[static_cast<std::size_t>(c.parameter_index)] = 0;
     enter(*next, 0);
     return true;
   };
   for (const AnimatorTransition& t : controller_->any_state_transitions()) {
-    if (!t.can_transition_to_self && t.to == state_->name) continue;
+    // State names are unique, so the state it leads to is this one exactly when the names match.
+    if (!t.can_transition_to_self && t.target == state_) continue;
     if (holds(t) && take(t)) return true;
   }
   for (const AnimatorTransition& t : state_->transitions)
     if (holds(t) && take(t)) return true;
+  reconsider_ = false;
   return false;
 }
 

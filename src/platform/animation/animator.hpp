@@ -80,6 +80,8 @@ class Animator : public Component {
   bool still_playing(unsigned serial) const;
   bool holds(const AnimatorTransition& t) const;
   bool try_transitions();
+  // Stores a parameter value; a change means the transitions are worth trying again.
+  void store(int index, double value);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<double> values_;
@@ -89,6 +91,9 @@ class Animator : public Component {
   float cursor_ = -1;  // clip time up to which events ran in this loop
   bool updated_ = false;
   unsigned serial_ = 0;  // changes with every state entered
+  // Transitions without an exit time depend on the parameters alone: after a try that took none,
+  // they are tried again only once a parameter or the state has changed.
+  bool reconsider_ = true;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 namespace platform {
 
 AnimatorController& AnimatorController::add_parameter(std::string name, AnimatorParameterType type, double value) {
+  changed();
   if (int i = parameter_index(name); i >= 0) {
     parameters_[static_cast<std::size_t>(i)] = {std::move(name), type, value};
   } else {
@@ -27,6 +28,7 @@ AnimatorController& AnimatorController::add_trigger(std::string name) {
 }
 
 AnimatorController& AnimatorController::add_state(std::string name, AnimationClip clip, float speed) {
+  changed();
   auto shared = std::make_shared<const AnimationClip>(std::move(clip));
   if (auto* s = state_named(name)) {
     s->clip = std::move(shared);
@@ -43,6 +45,7 @@ AnimatorController& AnimatorController::set_default_state(std::string name) {
 }
 
 AnimatorController& AnimatorController::add_transition(std::string_view from, AnimatorTransition transition) {
+  changed();
   auto* s = state_named(from);
   if (!s) {
     Log::error("animator controller \"" + name_ + "\": no state \"" + std::string(from) + "\" for a transition");
@@ -53,6 +56,7 @@ AnimatorController& AnimatorController::add_transition(std::string_view from, An
 }
 
 AnimatorController& AnimatorController::add_any_state_transition(AnimatorTransition transition) {
+  changed();
   any_state_.push_back(std::move(transition));
   return *this;
 }
@@ -79,6 +83,30 @@ int AnimatorController::parameter_index(std::string_view name) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
     if (parameters_[i].name == name) return static_cast<int>(i);
   return -1;
+}
+
+void AnimatorController::resolve() const {
+  auto fill = [this](const AnimatorTransition& t) {
+    t.target = find_state(t.to);
+    for (const AnimatorCondition& c : t.conditions) {
+      c.parameter_index = parameter_index(c.parameter);
+      c.is_trigger =
+          c.parameter_index >= 0 && parameters_[std::size_t(c.parameter_index)].type == AnimatorParameterType::Trigger;
+    }
+  };
+  for (const AnimatorState& s : states_) {
+    s.has_timed_exit = false;
+    for (const AnimatorTransition& t : s.transitions) {
+      fill(t);
+      s.has_timed_exit = s.has_timed_exit || t.has_exit_time;
+    }
+  }
+  any_state_timed_ = false;
+  for (const AnimatorTransition& t : any_state_) {
+    fill(t);
+    any_state_timed_ = any_state_timed_ || t.has_exit_time;
+  }
+  prepared_.value = true;
 }
 
 std::vector<std::string> AnimatorController::validate() const {

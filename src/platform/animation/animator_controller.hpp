@@ -21,10 +21,15 @@ struct AnimatorParameter {
 
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
+struct AnimatorState;
+
 struct AnimatorCondition {
   ConditionMode mode = ConditionMode::If;
   std::string parameter;
   double threshold = 0;
+  // Filled in by the controller before it is played (AnimatorController::prepare).
+  mutable int parameter_index = -1;
+  mutable bool is_trigger = false;
 
   // If: a bool is true or a trigger is set; IfNot: a bool is false.
   static AnimatorCondition when(std::string p) { return {ConditionMode::If, std::move(p), 0}; }
@@ -43,6 +48,8 @@ struct AnimatorTransition {
   float exit_time = 1;
   // Only for transitions from any state: whether it may re-enter the state already playing.
   bool can_transition_to_self = false;
+  // The state named by to, filled in by AnimatorController::prepare.
+  mutable const AnimatorState* target = nullptr;
 };
 
 struct AnimatorState {
@@ -50,6 +57,8 @@ struct AnimatorState {
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1;
   std::vector<AnimatorTransition> transitions;  // tried in order
+  // Filled in by AnimatorController::prepare: a transition here waits for an exit time.
+  mutable bool has_timed_exit = false;
 };
 
 class AnimatorController {
@@ -81,7 +90,17 @@ class AnimatorController {
   // parameter's type), one line each; empty when the controller is sound.
   std::vector<std::string> validate() const;
 
+  // Resolves every transition's target state and its conditions' parameters once, so that the
+  // animators playing it compare no names each frame; again after any change to the controller.
+  void prepare() const {
+    if (!prepared_.value) resolve();
+  }
+  // After prepare: a transition from any state waits for an exit time.
+  bool any_state_has_timed_exit() const { return any_state_timed_; }
+
  private:
+  void resolve() const;
+  void changed() { prepared_.value = false; }
   AnimatorController& add_parameter(std::string name, AnimatorParameterType type, double value);
   AnimatorState* state_named(std::string_view name);
 
@@ -90,6 +109,18 @@ class AnimatorController {
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> any_state_;
   std::string default_state_;
+  // A copy resolves again: what it filled in points into the controller it was copied from.
+  struct Prepared {
+    bool value = false;
+    Prepared() = default;
+    Prepared(const Prepared&) {}
+    Prepared& operator=(const Prepared&) {
+      value = false;
+      return *this;
+    }
+  };
+  mutable Prepared prepared_;
+  mutable bool any_state_timed_ = false;
 };
 
 }  // namespace platform

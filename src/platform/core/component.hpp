@@ -32,13 +32,18 @@ class Component : public Object {
   virtual void on_object_deactivated() {}
   // Called just before the component is freed, whatever the object's state.
   virtual void on_component_destroyed() {}
+  // Called by the object's Transform when this component watches it (Transform::set_watcher):
+  // its local position or its parent changed.
+  virtual void on_transform_changed() {}
 
  private:
   friend class GameObject;
   friend class Engine;
   friend class Behaviour;
+  friend class Transform;
   GameObject* owner_ = nullptr;
   Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
+  bool handles_contacts_ = false;   // a behaviour overriding a contact hook; set when added
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace platform {
 
 class Engine;
 class Behaviour;
+class Collider2D;
 
 // A small integer per class, handed out on first use: lookups compare these instead of walking
 // the class hierarchy with dynamic_cast.
@@ -23,6 +24,22 @@ template <class T>
 std::uint32_t type_id() {
   static const std::uint32_t id = next_type_id();
   return id;
+}
+
+// Whether a class keeps Behaviour's three contact hooks as they are, so that contacts need not
+// be made for it. An override that is not public cannot be named here and counts as one.
+template <class T>
+constexpr bool keeps_default_contact_hooks() {
+  using Hook = void (Behaviour::*)(Collider2D&);
+  if constexpr (requires {
+                  &T::on_trigger_enter;
+                  &T::on_trigger_stay;
+                  &T::on_trigger_exit;
+                })
+    return std::is_same_v<decltype(&T::on_trigger_enter), Hook> &&
+           std::is_same_v<decltype(&T::on_trigger_stay), Hook> && std::is_same_v<decltype(&T::on_trigger_exit), Hook>;
+  else
+    return false;
 }
 
 class GameObject : public Object {
@@ -62,6 +79,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->handles_contacts_ = owned->as_behaviour() && !keeps_default_contact_hooks<T>();
     attach(std::move(owned));
     return ref;
   }
@@ -115,6 +133,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Its behaviours that handle trigger contacts (override a contact hook), in the order added.
+  const std::vector<Behaviour*>& contact_handlers() const { return contact_handlers_; }
 
   // Calls the named animation-event handler on every behaviour of this object.
   void send_message(std::string_view handler);
@@ -142,6 +162,7 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
+  std::vector<Behaviour*> contact_handlers_;
 };
 
 }  // namespace platform

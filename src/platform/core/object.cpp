@@ -3,13 +3,12 @@
 #include <vector>
 
 namespace platform {
+
+// Constant-initialised, so handles work even for objects made while other files initialise.
+constinit std::vector<Object::Slot> Object::slots_;
+
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 0;
-};
 struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero handle is none
   std::vector<std::uint32_t> free;
   std::uint64_t next_serial = 1;
   std::size_t live = 0;
@@ -22,14 +21,15 @@ Table& table() {
 
 Object::Object() {
   Table& t = table();
+  if (slots_.empty()) slots_.emplace_back();  // slot 0 is never used, so a zero handle is none
   if (!t.free.empty()) {
     slot_ = t.free.back();
     t.free.pop_back();
   } else {
-    slot_ = static_cast<std::uint32_t>(t.slots.size());
-    t.slots.push_back({});
+    slot_ = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back({});
   }
-  Slot& s = t.slots[slot_];
+  Slot& s = slots_[slot_];
   s.generation += 1;
   if (s.generation == 0) s.generation = 1;  // wrapped: zero is reserved for none
   s.object = this;
@@ -40,17 +40,10 @@ Object::Object() {
 
 Object::~Object() {
   Table& t = table();
-  Slot& s = t.slots[slot_];
+  Slot& s = slots_[slot_];
   s.object = nullptr;
   t.free.push_back(slot_);
   --t.live;
-}
-
-Object* Object::lookup(std::uint32_t slot, std::uint32_t generation) {
-  Table& t = table();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.generation == generation ? s.object : nullptr;
 }
 
 std::size_t Object::live_count() { return table().live; }

@@ -3,6 +3,7 @@
 // to a destroyed object reads as none instead of dangling.
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,14 @@ class Object {
 
   static Object* lookup(std::uint32_t slot, std::uint32_t generation);
   static std::size_t live_count();
+
+  // The table every handle reads; defined in object.cpp, inline here because handles are read
+  // on every hot path.
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+  };
+  static std::vector<Slot> slots_;
 
  private:
   std::uint32_t slot_ = 0;
@@ -59,5 +68,11 @@ class Ref {
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };
+
+inline Object* Object::lookup(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
 
 }  // namespace platform

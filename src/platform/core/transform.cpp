@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/component.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 
@@ -38,7 +39,10 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+  if (watcher_) tell_watcher();
 }
+
+void Transform::tell_watcher() { watcher_->on_transform_changed(); }
 
 Vec3 Transform::lossy_scale() const {
   if (!parent_) return local_scale_;
@@ -91,6 +95,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
   owner_->engine().on_reparented(*owner_, was_root);
+  if (watcher_) tell_watcher();
   if (keep_world) {
     set_position(world_pos);
     set_rotation_z(world_rot);

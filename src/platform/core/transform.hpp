@@ -9,6 +9,7 @@
 namespace platform {
 
 class GameObject;
+class Component;
 
 class Transform {
  public:
@@ -17,7 +18,10 @@ class Transform {
   GameObject& game_object() const { return *owner_; }
 
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    if (watcher_) tell_watcher();
+  }
   Vec3 local_scale() const { return local_scale_; }
   void set_local_scale(Vec3 s) { local_scale_ = s; }
   float local_rotation_z() const { return local_rotation_; }  // degrees
@@ -49,12 +53,19 @@ class Transform {
   bool is_child_of(const Transform& ancestor) const;
   Transform& root();
 
+  // One component hears of every change of the local position and of the parent, so that what
+  // depends on them (a UI rectangle) is brought up to date only when they change.
+  void set_watcher(Component* watcher) { watcher_ = watcher; }
+  Component* watcher() const { return watcher_; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void detach_from_parent();
+  void tell_watcher();
 
   GameObject* owner_;
+  Component* watcher_ = nullptr;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 local_position_{};

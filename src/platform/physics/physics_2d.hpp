@@ -1,5 +1,6 @@
 #pragma once
 // Point queries and settings of the current engine's physics world (see PhysicsSystem).
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -21,6 +22,14 @@ class Physics2D {
 
   static Vec2 gravity();
   static void set_gravity(Vec2 g);
+
+  // The layer matrix, shared by every physics world: whether colliders on layers a and b make
+  // contacts with each other (both ways). Every pair of layers does until told otherwise.
+  // Layers outside 0..31 always do.
+  static void ignore_layer_collision(int a, int b, bool ignore = true);
+  static bool get_ignore_layer_collision(int a, int b);
+  // The layers that a layer reports to, one bit each (1 << layer).
+  static std::uint32_t layers_reported_by(int layer);
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/physics/collider_2d.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/graphics/renderer.hpp"
+#include "platform/physics/physics_2d.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 
 namespace platform {
@@ -26,6 +27,14 @@ struct DrawRank {
   auto tie() const { return std::tie(has_renderer, layer, order, serial); }
   bool operator<(const DrawRank& o) const { return tie() < o.tie(); }
 };
+
+// Layers outside the matrix report to every layer.
+template <class E>
+bool reports(const E& a, const E& b) {
+  bool a_in = a.layer >= 0 && a.layer < 32, b_in = b.layer >= 0 && b.layer < 32;
+  if (!a_in || !b_in) return true;
+  return (a.reports >> b.layer) & 1u;
+}
 
 DrawRank rank_of(const Collider2D& c) {
   DrawRank r;
@@ -147,7 +156,9 @@ void PhysicsSystem::find_pairs() {
     Shape2D& shape = shapes_[entries_.size()];
     c->compute_world_shape(shape);
     if (shape.type == Shape2D::Type::None) continue;
-    entries_.push_back({c, &c->game_object(), entries_.size(), shape.bounds, c->is_trigger});
+    const GameObject& go = c->game_object();
+    entries_.push_back({c, &go, entries_.size(), shape.bounds, Physics2D::layers_reported_by(go.layer()), go.layer(),
+                        c->is_trigger, !go.contact_handlers().empty()});
   }
   // Sort and sweep along x: only boxes whose x ranges meet are compared.
   std::sort(entries_.begin(), entries_.end(),
@@ -156,7 +167,8 @@ void PhysicsSystem::find_pairs() {
     const Entry& e = entries_[i];
     for (std::size_t j = i + 1; j < entries_.size() && entries_[j].bounds.x_min() <= e.bounds.x_max(); ++j) {
       const Entry& f = entries_[j];
-      if (!(e.trigger || f.trigger) || e.object == f.object) continue;
+      if (!(e.trigger || f.trigger) || !(e.handled || f.handled) || e.object == f.object) continue;
+      if (!reports(e, f)) continue;
       if (f.bounds.y_min() > e.bounds.y_max() || e.bounds.y_min() > f.bounds.y_max()) continue;
       if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) continue;
       bool e_first = e.collider->serial() < f.collider->serial();
@@ -175,6 +187,7 @@ void PhysicsSystem::erase_contact(std::map<Key, Contact>::iterator it, std::vect
   if (Collider2D* c = it->second.second.get()) --c->contact_count_;
   if (ended) ended->push_back(std::move(it->second));
   contacts_.erase(it);
+  ++ended_;
 }
 
 bool PhysicsSystem::in_contact(const Collider2D& a, const Collider2D& b) const {
@@ -208,8 +221,14 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
 }
 
 void PhysicsSystem::deliver_current(const Event& e) {
+  auto it = contacts_.find(e.key);
+  std::uint64_t seen = ended_;
   for (int side = 0; side < 2; ++side) {
-    auto it = contacts_.find(e.key);
+    // Only an ending moves or frees a contact; the lookup is redone only after one.
+    if (ended_ != seen) {
+      it = contacts_.find(e.key);
+      seen = ended_;
+    }
     if (it == contacts_.end()) return;  // ended by an earlier handler; its exits went out then
     Contact& c = it->second;
     Collider2D* self = (side == 0 ? c.first : c.second).get();
@@ -227,17 +246,21 @@ void PhysicsSystem::deliver_current(const Event& e) {
 }
 
 void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const Key& key) {
-  // Walked by index and re-checked before each call: components are only ever appended, and a
-  // handler may free or deactivate either side.
+  // Walked by index and re-checked before each call: an object's contact handlers are only ever
+  // appended, and a handler may free or deactivate either side.
   Ref<GameObject> to_ref(to);
   Ref<Collider2D> other_ref(other);
+  std::uint64_t seen = ended_;
   for (std::size_t i = 0;; ++i) {
     GameObject* go = to_ref.get();
     Collider2D* o = other_ref.get();
-    if (!go || !o || !go->active_in_hierarchy() || i >= go->components().size()) return;
-    auto* b = go->components()[i]->as_behaviour();
-    if (!b || !b->created()) continue;
-    if (phase != Phase::Exit && contacts_.count(key) == 0) return;
+    if (!go || !o || !go->active_in_hierarchy() || i >= go->contact_handlers().size()) return;
+    Behaviour* b = go->contact_handlers()[i];
+    if (!b->created()) continue;
+    if (phase != Phase::Exit && ended_ != seen) {
+      if (contacts_.count(key) == 0) return;  // a handler ended it: no more calls for it
+      seen = ended_;
+    }
     switch (phase) {
       case Phase::Enter: b->on_trigger_enter(*o); break;
       case Phase::Stay: b->on_trigger_stay(*o); break;

@@ -10,6 +10,10 @@
 // also ends at once when either collider is disabled, deactivated or destroyed; the exit then
 // goes only to a side whose object is still active and not being destroyed. Handlers may
 // destroy, disable or move anything: each call is re-checked against the live contact first.
+//
+// Only the pairs that matter are made: the objects' layers must report to each other (the layer
+// matrix of Physics2D), and at least one side must have a behaviour that handles contacts. Since
+// a behaviour without contact hooks would hear nothing, what the game observes is the same.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -68,7 +72,10 @@ class PhysicsSystem : public EngineSystem {
     const GameObject* object;
     std::size_t shape;
     Rect bounds;
+    std::uint32_t reports;  // layers this one's layer reports to
+    int layer;
     bool trigger;
+    bool handled;  // its object has a behaviour that handles contacts
   };
   struct Pair {
     Key key;
@@ -92,6 +99,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Rigidbody2D*> bodies_;
   bool dirty_ = false;
   std::map<Key, Contact> contacts_;
+  std::uint64_t ended_ = 0;  // contacts erased so far: a delivery notices a handler ending one
 
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;

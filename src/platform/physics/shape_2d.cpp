@@ -140,10 +140,11 @@ void Shape2D::begin_convex() {
 
 void Shape2D::finish_convex() {
   // A piece without area (zero scale or size) is dropped; no pieces left means no shape.
-  std::size_t write = 0;
+  // Compacted in place: shapes are remade every step, so this must not allocate.
+  std::size_t write = 0, kept = 0;
   std::uint32_t begin = 0;
-  std::vector<std::uint32_t> ends;
-  for (std::uint32_t end : piece_ends) {
+  for (std::size_t k = 0; k < piece_ends.size(); ++k) {
+    const std::uint32_t end = piece_ends[k];
     double area = 0;
     bool ok = end - begin >= 3;
     for (std::uint32_t i = begin; ok && i < end; ++i) {
@@ -152,12 +153,12 @@ void Shape2D::finish_convex() {
     }
     if (ok && area != 0) {
       for (std::uint32_t i = begin; i < end; ++i) points[write++] = points[i];
-      ends.push_back(static_cast<std::uint32_t>(write));
+      piece_ends[kept++] = static_cast<std::uint32_t>(write);
     }
     begin = end;
   }
   points.resize(write);
-  piece_ends = std::move(ends);
+  piece_ends.resize(kept);
   if (points.empty()) {
     clear();
     return;

@@ -7,6 +7,7 @@
 #include "platform/core/dump_fields.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/layout_system.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 
@@ -41,11 +42,21 @@ void sync_subtree(const GameObject& go) {
 Canvas::Canvas() { sorting_layer = "GUI"; }
 
 void Canvas::on_attached() {
-  if (!game_object().get_component<RectTransform>()) game_object().add_component<RectTransform>();
+  auto* rt = game_object().get_component<RectTransform>();
+  if (!rt) rt = &game_object().add_component<RectTransform>();
+  rt->canvas_ = this;
+  if (LayoutSystem* layout = LayoutSystem::of(game_object().engine())) layout->add_canvas(*this);
+  // Whether the rectangles below now sit under a root canvas or a nested one, they lay out again.
+  rt->rect_changed();
   refresh();
 }
 
 void Canvas::on_object_activated() { refresh(); }
+
+void Canvas::on_component_destroyed() {
+  if (auto* rt = game_object().get_component<RectTransform>(); rt && rt->canvas_ == this) rt->canvas_ = nullptr;
+  if (LayoutSystem* layout = LayoutSystem::of(game_object().engine())) layout->remove_canvas(*this);
+}
 
 bool Canvas::is_root() const {
   for (GameObject* p = game_object().parent(); p; p = p->parent())
@@ -55,15 +66,26 @@ bool Canvas::is_root() const {
 
 bool Canvas::is_sorting_root() const { return override_sorting || is_root(); }
 
+float Canvas::root_scale_factor() const {
+  const ScreenState& s = game_object().engine().screen();
+  SizedFor now{s.width, s.height, reference_resolution, match_width_or_height};
+  if (now == sized_for_) return factor_;
+  sized_for_ = now;
+  if (reference_resolution.x <= 0 || reference_resolution.y <= 0 || s.width <= 0 || s.height <= 0) {
+    factor_ = 1;
+  } else {
+    float lw = std::log2(float(s.width) / reference_resolution.x);
+    float lh = std::log2(float(s.height) / reference_resolution.y);
+    factor_ = std::exp2(mathf::lerp(lw, lh, mathf::clamp01(match_width_or_height)));
+  }
+  return factor_;
+}
+
 float Canvas::scale_factor() const {
   if (!is_root()) {
     if (Canvas* up = game_object().parent()->get_component_in_parent<Canvas>()) return up->scale_factor();
   }
-  const ScreenState& s = game_object().engine().screen();
-  if (reference_resolution.x <= 0 || reference_resolution.y <= 0 || s.width <= 0 || s.height <= 0) return 1;
-  float lw = std::log2(float(s.width) / reference_resolution.x);
-  float lh = std::log2(float(s.height) / reference_resolution.y);
-  return std::exp2(mathf::lerp(lw, lh, mathf::clamp01(match_width_or_height)));
+  return root_scale_factor();
 }
 
 Vec2 Canvas::size() const {
@@ -82,24 +104,33 @@ float Canvas::world_per_unit() const { return scale_factor() / screen_pixels_per
 void Canvas::refresh_size() const {
   if (!is_root()) return;
   const ScreenState& s = game_object().engine().screen();
-  float f = scale_factor();
+  float f = root_scale_factor();
   auto* rt = game_object().get_component<RectTransform>();
   if (rt) rt->set_size_delta({float(s.width) / f, float(s.height) / f});
 }
 
+void Canvas::place() const {
+  if (!is_root()) return;
+  refresh_size();
+  Transform& t = game_object().transform();
+  Vec2 center{};
+  if (Camera* cam = Camera::main()) center = cam->view_center();
+  float w = world_per_unit();
+  Vec3 up{1, 1, 1};
+  if (Transform* p = t.parent()) up = p->lossy_scale();
+  auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+  Vec3 scale{div(w, up.x), div(w, up.y), div(w, up.z)};
+  // Set only when it differs: a move of the Transform lists the rectangle for the pass, which
+  // adopts the new place.
+  if (t.local_scale() != scale) t.set_local_scale(scale);
+  if (t.rotation_z() != 0) t.set_rotation_z(0);
+  Vec3 at{center.x, center.y, 0};
+  if (t.position() != at) t.set_position(at);
+}
+
 void Canvas::refresh() const {
   if (is_root()) {
-    refresh_size();
-    Transform& t = game_object().transform();
-    Vec2 center{};
-    if (Camera* cam = Camera::main()) center = cam->view_center();
-    float w = world_per_unit();
-    Vec3 up{1, 1, 1};
-    if (Transform* p = t.parent()) up = p->lossy_scale();
-    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    t.set_local_scale({div(w, up.x), div(w, up.y), div(w, up.z)});
-    t.set_rotation_z(0);
-    t.set_position({center.x, center.y, 0});
+    place();
     // The Transform was placed directly; the rectangle adopts it.
     game_object().get_component<RectTransform>()->sync();
   }
@@ -124,7 +155,7 @@ std::vector<Canvas::Entry> Canvas::gather() const {
 
 void Canvas::collect(std::vector<DrawItem>& out) const {
   if (!is_sorting_root()) return;
-  refresh();
+  refresh_all(game_object().engine());
   std::vector<Entry> entries = gather();
   // Sequences above every plain renderer's serial keep a canvas's items together and in order.
   std::uint64_t base = (serial() + 1) << 24;
@@ -144,8 +175,12 @@ void Canvas::collect(std::vector<DrawItem>& out) const {
 
 std::vector<Canvas*> Canvas::sorted(const Engine& engine) {
   std::vector<Canvas*> out;
-  for (Canvas* c : engine.find_objects_of_type<Canvas>())
-    if (c->enabled && c->is_sorting_root()) out.push_back(c);
+  LayoutSystem* layout = LayoutSystem::of(engine);
+  if (!layout) return out;
+  for (Canvas* c : layout->canvases()) {
+    const GameObject& go = c->game_object();
+    if (go.active_in_hierarchy() && !go.destroying() && c->enabled && c->is_sorting_root()) out.push_back(c);
+  }
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     int la = SortingLayers::value_of(a->sorting_layer), lb = SortingLayers::value_of(b->sorting_layer);
     if (la != lb) return la < lb;
@@ -156,8 +191,7 @@ std::vector<Canvas*> Canvas::sorted(const Engine& engine) {
 }
 
 void Canvas::refresh_all(const Engine& engine) {
-  for (Canvas* c : engine.find_objects_of_type<Canvas>())
-    if (c->is_root()) c->refresh();
+  if (LayoutSystem* layout = LayoutSystem::of(engine)) layout->update();
 }
 
 void Canvas::describe(DumpFields& out) const {

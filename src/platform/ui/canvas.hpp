@@ -39,8 +39,10 @@ class Canvas : public Renderer {
   float world_per_unit() const;
 
   void refresh_size() const;
-  // Sizes and places a root canvas, then lays out its subtree.
+  // Sizes and places a root canvas, then brings every rectangle of its subtree in line.
   void refresh() const;
+  // Sizes a root canvas and puts it before the main camera, if either has changed.
+  void place() const;
 
   struct Entry {
     const Graphic* graphic = nullptr;
@@ -54,15 +56,27 @@ class Canvas : public Renderer {
 
   // Active and enabled canvases that draw their own subtree, bottom first.
   static std::vector<Canvas*> sorted(const Engine& engine);
-  // Every root canvas sized, placed and laid out.
+  // Every root canvas sized and placed, and what changed laid out (LayoutSystem::update).
   static void refresh_all(const Engine& engine);
 
  protected:
   void on_attached() override;
   void on_object_activated() override;
+  void on_component_destroyed() override;
 
  private:
   float screen_pixels_per_world() const;
+  // Screen pixels per canvas unit of a root canvas, remade when the screen or the reference changes.
+  float root_scale_factor() const;
+
+  struct SizedFor {
+    int width = -1, height = -1;
+    Vec2 reference{};
+    float match = -1;
+    bool operator==(const SizedFor&) const = default;
+  };
+  mutable SizedFor sized_for_;
+  mutable float factor_ = 1;
 };
 
 }  // namespace platform

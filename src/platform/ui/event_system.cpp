@@ -138,7 +138,7 @@ void EventSystem::take_focus(InputField& field) {
 }
 
 void EventSystem::frame_update(float, float) {
-  Canvas::refresh_all(engine_);
+  // The layout pass ran just before (LayoutSystem comes first in the frame).
   const InputState& in = engine_.input();
   Vec2 pos = in.pointer_position();
   if (in.pointer_down()) begin_press(pos);
@@ -150,8 +150,6 @@ void EventSystem::frame_update(float, float) {
     if (!f->focused() || !f->is_active_and_enabled()) focused_.reset();
   }
 }
-
-void EventSystem::late_frame() { Canvas::refresh_all(engine_); }
 
 void EventSystem::scene_unloaded() {
   pressed_.reset();

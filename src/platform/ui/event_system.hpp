@@ -43,7 +43,6 @@ class EventSystem : public EngineSystem {
   bool dragging() const { return dragging_; }
 
   void frame_update(float dt, float unscaled_dt) override;
-  void late_frame() override;
   void scene_unloaded() override;
 
  private:

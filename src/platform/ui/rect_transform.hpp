@@ -4,12 +4,18 @@
 // Transform: setting the anchored position moves the Transform at once, and a Transform moved by
 // game code or a tween is read back as the matching anchored position. When the parent's
 // rectangle changes (a new screen size), the anchored position is kept and the Transform follows.
+//
+// The rectangle is remembered until something it depends on changes; bringing the Transform in
+// line happens in the layout pass (LayoutSystem) for the rectangles marked since the last one.
 #include <array>
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 
 namespace platform {
+
+class Canvas;
+class LayoutSystem;
 
 class RectTransform : public Component {
  public:
@@ -21,7 +27,7 @@ class RectTransform : public Component {
   void set_anchor_max(Vec2 a);
   void set_anchors(Vec2 min, Vec2 max);
   void set_pivot(Vec2 p);
-  void set_size_delta(Vec2 s) { size_delta_ = s; }
+  void set_size_delta(Vec2 s);
   // Sets the size along the anchors' span (size delta for unstretched anchors).
   void set_size(Vec2 size);
 
@@ -43,12 +49,28 @@ class RectTransform : public Component {
   // Brings the Transform in line after the parent's rectangle changed, or adopts a Transform
   // that was moved directly.
   void sync() const;
+  // Its layout changed in a way the engine cannot see (a label whose text changed, say): it and
+  // the rectangles below it are laid out again in the next layout pass.
+  void mark_dirty();
 
   void describe(DumpFields& out) const override;
 
+ protected:
+  void on_attached() override;
+  void on_component_destroyed() override;
+  void on_transform_changed() override;
+
  private:
+  friend class Canvas;
+  friend class LayoutSystem;
   Vec2 anchor_reference() const;
   void apply() const;
+  // Listed for the next layout pass.
+  void mark();
+  // Its rectangle changed: the remembered rectangles below it are stale and their Transforms
+  // must follow at the next pass.
+  void rect_changed();
+  void set_local_xy(Vec2 lp) const;
 
   Vec2 anchor_min_{0.5f, 0.5f};
   Vec2 anchor_max_{0.5f, 0.5f};
@@ -58,6 +80,13 @@ class RectTransform : public Component {
   mutable Vec2 written_local_{};
   mutable Vec2 written_ref_{};
   mutable bool synced_ = false;
+  mutable bool rect_valid_ = false;
+  mutable Rect rect_{};
+  mutable int rect_screen_w_ = 0, rect_screen_h_ = 0;  // the screen the remembered rect was made for
+  mutable bool writing_ = false;                      // moving its own Transform: not a change from outside
+  bool listed_ = false;
+  const void* parent_seen_ = nullptr;  // the parent Transform when last told of a change
+  Canvas* canvas_ = nullptr;           // a canvas on the same object
 };
 
 }  // namespace platform

@@ -3,6 +3,16 @@
 #include "foundation/global.hpp"
 #include "platform/core/engine.hpp"
 
+AlienHost* AlienHostOf::operator()(platform::Component* component) const {
+  if (!component) return nullptr;
+  if (component->slot() != slot_ || component->generation() != generation_) {
+    slot_ = component->slot();
+    generation_ = component->generation();
+    host_ = dynamic_cast<AlienHost*>(component);
+  }
+  return host_;
+}
+
 AlienHost* AlienHost::Find(const platform::Engine& engine) {
   platform::GameObject* go = engine.find_by_name("GameManager");
   if (!go) return nullptr;

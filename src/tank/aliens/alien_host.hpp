@@ -2,6 +2,7 @@
 // What an alien asks of the level controller: its prey, the level, the drops and the reports.
 // The controller on the scene object "GameManager" provides it; tests provide a small stand-in.
 // Every answer but the prey has a harmless default.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tank/pickups/jing_bi_type.hpp"
 
 namespace platform {
+class Component;
 class Engine;
 class GameObject;
 }  // namespace platform
@@ -64,4 +66,15 @@ class AlienHost {
 
   // The component on the scene object "GameManager" that provides this, or none.
   static AlienHost* Find(const platform::Engine& engine);
+};
+
+// The host behind a handle to its component, found once per component: hot callers (contacts,
+// every frame) would otherwise pay a cross cast each time.
+class AlienHostOf {
+ public:
+  AlienHost* operator()(platform::Component* component) const;
+
+ private:
+  mutable std::uint32_t slot_ = 0, generation_ = 0;  // the component the answer is for
+  mutable AlienHost* host_ = nullptr;
 };

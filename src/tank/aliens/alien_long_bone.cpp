@@ -32,10 +32,7 @@ void SetPos2(platform::GameObject& go, Vec2 p) { go.transform().set_position({p.
 
 }  // namespace
 
-AlienHost* AlienLongBone::host() const {
-  platform::Component* c = gameManager.get();
-  return c ? dynamic_cast<AlienHost*>(c) : nullptr;
-}
+AlienHost* AlienLongBone::host() const { return hostOf_(gameManager.get()); }
 
 ALBSegment* AlienLongBone::SegmentOf(const platform::Ref<platform::GameObject>& go) const {
   platform::GameObject* o = go.get();

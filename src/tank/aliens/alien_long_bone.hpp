@@ -11,6 +11,7 @@
 #include "foundation/game_types.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_long_bone_data_object.hpp"
 #include "tank/aliens/long_bone_types.hpp"
 
@@ -19,7 +20,6 @@ class Component;
 class GameObject;
 }  // namespace platform
 
-class AlienHost;
 class ALBSegment;
 
 class AlienLongBone : public BaseClass {
@@ -73,4 +73,5 @@ class AlienLongBone : public BaseClass {
   void SetDead();
 
   bool isStarted_ = false;
+  AlienHostOf hostOf_;
 };

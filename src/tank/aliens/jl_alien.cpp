@@ -36,10 +36,7 @@ Direction RandomFacing() { return platform::Random::range(0, 2) == 1 ? Direction
 
 }  // namespace
 
-AlienHost* JLAlien::host() const {
-  platform::Component* c = gameManager.get();
-  return c ? dynamic_cast<AlienHost*>(c) : nullptr;
-}
+AlienHost* JLAlien::host() const { return hostOf_(gameManager.get()); }
 
 platform::SpriteRenderer* JLAlien::spriteRenderer() const {
   return game_object().get_component<platform::SpriteRenderer>();

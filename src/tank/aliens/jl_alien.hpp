@@ -10,6 +10,7 @@
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "tank/aliens/alien_data_object.hpp"
+#include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_type.hpp"
 
 namespace platform {
@@ -22,7 +23,6 @@ class Image;
 class SpriteRenderer;
 }  // namespace platform
 
-class AlienHost;
 
 class JLAlien : public BaseClass {
  public:
@@ -123,4 +123,5 @@ class JLAlien : public BaseClass {
   SoundType EntrySoundName() const;
 
   std::vector<TimerId> deathBubbleTimers_;
+  AlienHostOf hostOf_;
 };

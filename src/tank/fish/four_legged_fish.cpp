@@ -170,7 +170,7 @@ void FourLeggedFish::on_update() {
   if ((t && t->IsGamePaused()) || isJustDisplayForXNiFishConfig || isNeedDropDown) return;
   const float dt = platform::Time::delta_time();
   if (!isDead || isReLifeing) {
-    if (t && t->IsHasAnimalWhiteHaiTun() && isNeedFood)
+    if (isNeedFood && t && t->IsHasAnimalWhiteHaiTun())
       DisplayJiEIcon();
     else
       DismissJiEIcon();

@@ -177,7 +177,7 @@ void TwoTongsFish::on_update() {
   const float dt = platform::Time::delta_time();
   if (!isDead || isReLifeing) {
     if (auto* a = animator.get()) a->set_bool("isStarveState", isStarveState);
-    if (t && t->IsHasAnimalWhiteHaiTun() && isWantShiWu)
+    if (isWantShiWu && t && t->IsHasAnimalWhiteHaiTun())
       DisplayJiEIcon();
     else
       DismissJiEIcon();

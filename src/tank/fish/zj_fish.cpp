@@ -477,7 +477,7 @@ void ZJFish::on_update() {
     return;
   }
   if (isReLifeing) return;
-  if (t && t->IsHasAnimalWhiteHaiTun() && isWantShiWu)
+  if (isWantShiWu && t && t->IsHasAnimalWhiteHaiTun())
     DisplayJiEIcon();
   else
     DismissJiEIcon();

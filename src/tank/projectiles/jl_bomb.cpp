@@ -16,10 +16,7 @@ void JLBomb::on_created() {
   if (AlienHost* h = AlienHost::Find(game_object().engine())) gameManager = dynamic_cast<platform::Component*>(h);
 }
 
-AlienHost* JLBomb::host() const {
-  platform::Component* c = gameManager.get();
-  return c ? dynamic_cast<AlienHost*>(c) : nullptr;
-}
+AlienHost* JLBomb::host() const { return hostOf_(gameManager.get()); }
 
 bool JLBomb::IsBossLevel() const {
   AlienHost* h = host();

@@ -6,6 +6,7 @@
 #include "foundation/base_class.hpp"
 #include "foundation/game_types.hpp"
 #include "platform/core/object.hpp"
+#include "tank/aliens/alien_host.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 
 namespace platform {
@@ -14,7 +15,6 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace platform
 
-class AlienHost;
 
 class JLBomb : public BaseClass {
  public:
@@ -50,4 +50,7 @@ class JLBomb : public BaseClass {
   void DisplayTargetLock();
   void DismissTargetLock();
   platform::SpriteRenderer* spriteRenderer() const;
+
+ private:
+  AlienHostOf hostOf_;
 };

@@ -38,10 +38,7 @@ void Qiu::on_created() {
   collider2d = go.get_component<platform::CircleCollider2D>();
 }
 
-AlienHost* Qiu::host() const {
-  platform::Component* c = gameManager.get();
-  return c ? dynamic_cast<AlienHost*>(c) : nullptr;
-}
+AlienHost* Qiu::host() const { return hostOf_(gameManager.get()); }
 
 void Qiu::on_start() {
   if (isInitFromSavedData && !targetAlien) game_object().set_active(false);

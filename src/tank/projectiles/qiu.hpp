@@ -6,6 +6,7 @@
 #include "foundation/base_class.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "tank/aliens/alien_host.hpp"
 #include "tank/aliens/alien_type.hpp"
 #include "tank/projectiles/bomb_type.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"
@@ -17,7 +18,6 @@ class Component;
 class Rigidbody2D;
 }  // namespace platform
 
-class AlienHost;
 
 class Qiu : public BaseClass {
  public:
@@ -55,4 +55,5 @@ class Qiu : public BaseClass {
 
  private:
   void CheckContact(platform::Collider2D& other);
+  AlienHostOf hostOf_;
 };

@@ -96,6 +96,47 @@ TEST(AnimatorStateMachine, ExitTimeWaitsForTheClipAndTheConditions) {
   EXPECT_EQ(anim.current_state_name(), "Open");
 }
 
+// Transitions are looked at again only after something changed; a condition met frames later,
+// by a parameter or by reaching another state, must still move it.
+TEST(AnimatorStateMachine, ConditionsMetLaterStillMove) {
+  Engine engine;
+  GameObject& go = engine.create_object("Fish");
+  auto c = two_states(AnimatorCondition::greater("count", 2));
+  c->add_state("C", AnimationClip("c", 1, true));
+  c->add_transition("B", {"C", {AnimatorCondition::when("flag")}});
+  auto& anim = go.add_component<Animator>(c);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+  };
+  anim.set_bool("flag", true);  // waits in A: B's own condition is already met
+  frames(5);
+  anim.set_integer("count", 2);
+  frames(5);
+  EXPECT_EQ(anim.current_state_name(), "A");
+  anim.set_integer("count", 3);
+  frames(1);
+  EXPECT_EQ(anim.current_state_name(), "B");
+  frames(1);
+  EXPECT_EQ(anim.current_state_name(), "C");  // entering B is a change of its own
+}
+
+// A copy of a controller plays on its own, even once the one it was copied from is gone.
+TEST(AnimatorStateMachine, ACopiedControllerPlaysItsOwnStates) {
+  Engine engine;
+  GameObject& go = engine.create_object("Fish");
+  auto original = two_states(AnimatorCondition::when("flag"));
+  auto& first = go.add_component<Animator>(original);
+  first.set_bool("flag", true);
+  engine.step(1.0 / 60);  // the original has been played, so it has been prepared
+  ASSERT_EQ(first.current_state_name(), "B");
+  auto copy = std::make_shared<AnimatorController>(*original);
+  original.reset();
+  first.set_controller(copy);
+  first.set_bool("flag", true);
+  engine.step(1.0 / 60);
+  EXPECT_EQ(first.current_state_name(), "B");
+}
+
 TEST(AnimatorStateMachine, AnyStateTransitionsComeFirstAndDoNotRestartThemselves) {
   Engine engine;
   GameObject& go = engine.create_object("Fish");

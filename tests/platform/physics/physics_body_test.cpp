@@ -123,10 +123,15 @@ TEST(Rigidbody, RotationDragAndInactiveBodies) {
 }
 
 TEST(Rigidbody, BodyFallingIntoATriggerEntersInThatStep) {
+  struct Enters : Behaviour {
+    void on_trigger_enter(Collider2D&) override { ++count; }
+    int count = 0;
+  };
   Engine engine;
   GameObject& floor = engine.create_object("Floor");
   floor.transform().set_position({0, -1.02f});  // 0.02 below the ball
   floor.add_component<BoxCollider2D>(Vec2{4, 1}).is_trigger = true;
+  auto& enters = floor.add_component<Enters>();  // a contact is made only for a side that listens
   GameObject& ball = engine.create_object("Ball");
   ball.add_component<BoxCollider2D>(Vec2{1, 1});
   auto& body = ball.add_component<Rigidbody2D>();
@@ -136,6 +141,7 @@ TEST(Rigidbody, BodyFallingIntoATriggerEntersInThatStep) {
   EXPECT_TRUE(floor.get_component<Collider2D>()->is_touching(*ball.get_component<Collider2D>()));
   EXPECT_TRUE(engine.system<PhysicsSystem>()->in_contact(*floor.get_component<Collider2D>(),
                                                          *ball.get_component<Collider2D>()));
+  EXPECT_EQ(enters.count, 1);
 }
 
 }  // namespace

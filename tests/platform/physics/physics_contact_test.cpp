@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/physics/physics_2d.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/core/scene_manager.hpp"
 
@@ -91,6 +92,55 @@ TEST(TriggerContacts, OnlyPairsWithATriggerOnTwoObjectsReport) {
   frames(w.engine, 1);
   // One pair per collider of Both.
   EXPECT_EQ(w.take(), (Log{"Both enter Child", "Child enter Both", "Both enter Child", "Child enter Both"}));
+}
+
+// A listener whose hooks are not public still counts as one.
+class HiddenListener : public Behaviour {
+ public:
+  int enters = 0;
+
+ protected:
+  void on_trigger_enter(Collider2D&) override { ++enters; }
+};
+struct Silent : Behaviour {
+  void on_update() override {}
+};
+
+TEST(TriggerContacts, OnlyPairsThatSomeoneHearsAndWhoseLayersReportAreMade) {
+  Engine engine;
+  auto body = [&](const char* name, Vec2 at, int layer) -> GameObject& {
+    GameObject& go = engine.create_object(name);
+    go.transform().set_position(at);
+    go.set_layer(layer);
+    go.add_component<BoxCollider2D>(Vec2{1, 1}).is_trigger = true;
+    go.add_component<Silent>();
+    return go;
+  };
+  auto* physics = engine.system<PhysicsSystem>();
+  // Nobody listens: no contact at all.
+  GameObject& a = body("A", {0, 0}, 3);
+  GameObject& b = body("B", {0.5f, 0}, 3);
+  frames(engine, 2);
+  EXPECT_EQ(physics->contact_count(), 0u);
+  // One side starts listening: the pair is made and that side hears it.
+  auto& ear = a.add_component<HiddenListener>();
+  frames(engine, 1);
+  EXPECT_TRUE(physics->in_contact(*a.get_component<Collider2D>(), *b.get_component<Collider2D>()));
+  EXPECT_EQ(ear.enters, 1);
+
+  // Layers that do not report to each other make no pair, both ways round, even with listeners.
+  Physics2D::ignore_layer_collision(3, 4);
+  EXPECT_TRUE(Physics2D::get_ignore_layer_collision(4, 3));
+  GameObject& c = body("C", {0, 0.5f}, 4);
+  auto& c_ear = c.add_component<HiddenListener>();
+  frames(engine, 2);
+  EXPECT_EQ(c_ear.enters, 0);
+  EXPECT_EQ(ear.enters, 1);
+  EXPECT_EQ(physics->contact_count(), 1u);  // A with B still
+  Physics2D::ignore_layer_collision(3, 4, false);
+  frames(engine, 1);
+  EXPECT_EQ(c_ear.enters, 2);  // with A and with B
+  EXPECT_EQ(ear.enters, 2);
 }
 
 TEST(TriggerContacts, EveryCreatedBehaviourHearsEvenWhenDisabled) {
