@@ -11,6 +11,7 @@
 #include "content/level_scene.hpp"
 #include "content/main_menu_scene_builder.hpp"
 #include "content/stories_scene_builder.hpp"
+#include "content/xni_config_scene_builders.hpp"
 #include "content/xni_shop_scene_builder.hpp"
 #include "platform/core/scene_manager.hpp"
 
@@ -29,6 +30,8 @@ void register_scenes() {
   platform::SceneManager::register_builder("SJianModeLevelPickerScene", LevelPickerSceneBuilder::build_time);
   platform::SceneManager::register_builder("TZhanMDLevelPickerScene", LevelPickerSceneBuilder::build_challenge);
   platform::SceneManager::register_builder("XNiFishEmporiumScene", XNiShopSceneBuilder::build);
+  platform::SceneManager::register_builder("XNiFishesConfigScene", XNiConfigSceneBuilders::build_fish_list);
+  platform::SceneManager::register_builder("XNiLevelSettingScene", XNiConfigSceneBuilders::build_settings);
   register_level_scenes();
 }
 

@@ -14,6 +14,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "virtual_aquarium/alien_csm.hpp"
 #include "virtual_aquarium/last_pisa_tip.hpp"
 #include "virtual_aquarium/ppqi.hpp"
@@ -222,6 +224,18 @@ platform::GameTemplate LastPisaTipTemplate() {
           }};
 }
 
+// A fish picture for the fish list's tiles: a UI picture as large, in canvas units, as the fish
+// is in world units; the list scales it up.
+platform::GameTemplate MenuTemplate(std::string name, platform::SpritePtr pic) {
+  return {std::move(name), [pic](GameObject& root) {
+            root.add_component<platform::RectTransform>().set_size_delta(pic->size);
+            auto& image = root.add_component<platform::Image>();
+            image.sprite = pic;
+            image.preserve_aspect = true;
+            image.raycast_target = false;
+          }};
+}
+
 }  // namespace
 
 platform::SpritePtr PPQiSprite() {
@@ -245,6 +259,32 @@ void FillXNiTemplates(AssetManager& am) {
                                XNiFishType::DaBlueAlienFish};
   for (int i = 0; i < 7; ++i) am.xniTemplates[static_cast<std::size_t>(i + 2)] = TYouTemplate(order[i]);
   am.lastPisaTipTemplate = LastPisaTipTemplate();
+  // The fish list's pictures, in the catalogue's order.
+  using Z = ZJFishType;
+  using K = XNiFishType;
+  struct Menu { const char* name; platform::SpritePtr pic; };
+  const Menu menus[] = {
+      {"LittleFishForMenu", FishSprite(Z::Little, false)},
+      {"MediumFishForMenu", FishSprite(Z::Medium, false)},
+      {"BiggestFishForMenu", FishSprite(Z::biggest, false)},
+      {"XiaoSRYForMenu", FishSprite(Z::XiaoSRY, false)},
+      {"BigSRYForMenu", FishSprite(Z::BigSRY, false)},
+      {"BigHeadFishForMenu", FishSprite(Z::BigHead, false)},
+      {"TwoTongsFishForMenu", XNiFishArt::MenuSprite(K::TwoTongs)},
+      {"FourLeggedFishForMenu", XNiFishArt::MenuSprite(K::FourLegged)},
+      {"LittleFishMomForMenu", FishSprite(Z::LittleFishMom, false)},
+      {"MediumFishMomForMenu", FishSprite(Z::MediumFishMom, false)},
+      {"BiggestFishMomForMenu", FishSprite(Z::BiggestFishMom, false)},
+      {"GuTouJianFishForMenu", XNiFishArt::TYouSprite(K::GuTouJianFish)},
+      {"GuTouYuanFishForMenu", XNiFishArt::TYouSprite(K::GuTouYuanFish)},
+      {"WiffleBallYuForMenu", XNiFishArt::TYouSprite(K::WiffleBallYu)},
+      {"SoccerBallYuForMenu", XNiFishArt::TYouSprite(K::SoccerBallYu)},
+      {"BeachBallYuForMenu", XNiFishArt::TYouSprite(K::BeachBallYu)},
+      {"XiaoAlienBlueFishForMenu", XNiFishArt::TYouSprite(K::XiaoBlueAlienFish)},
+      {"DaAlienBlueFishForMenu", XNiFishArt::TYouSprite(K::DaBlueAlienFish)},
+  };
+  am.xniMenuTemplates.clear();
+  for (const Menu& m : menus) am.xniMenuTemplates.push_back(MenuTemplate(m.name, m.pic));
 }
 
 }  // namespace content

@@ -270,12 +270,14 @@ std::string AlienRecord(const JLAlien& alien) {
   return platform::write_record(data);
 }
 
-// The nested purchase record of an aquarium fish, marked hidden; unreadable nested data stays.
-void MarkXniFishHidden(std::string& xnifishDataString) {
+// The nested purchase record of an aquarium fish with its hidden flag; unreadable nested data
+// stays. True when the text changed.
+bool MarkXniFishHidden(std::string& xnifishDataString, bool hidden = true) {
   XNiPurchasedFishData data;
-  if (!platform::read_record(xnifishDataString, data)) return;
-  data.isHidden = true;
+  if (!platform::read_record(xnifishDataString, data) || data.isHidden == hidden) return false;
+  data.isHidden = hidden;
   xnifishDataString = platform::write_record(data);
+  return true;
 }
 
 enum class XNiFilterVerdict { Make, Drop, Hidden };
@@ -283,7 +285,7 @@ enum class XNiFilterVerdict { Make, Drop, Hidden };
 // The aquarium's sold and hidden fish: the fish list's choice for this fish's identifier.
 template <class Record>
 XNiFilterVerdict FilterXNiFish(Record& record, const std::vector<XNiFishConfigItemInfo>& items,
-                               std::vector<std::string>& hiddenList) {
+                               std::vector<std::string>& hiddenList, bool* recordChanged = nullptr) {
   for (const XNiFishConfigItemInfo& item : items) {
     if (item.fishUniqueIDString != record.uniqueIDString) continue;
     XNiPurchasedFishData fish;
@@ -292,7 +294,13 @@ XNiFilterVerdict FilterXNiFish(Record& record, const std::vector<XNiFishConfigIt
       return XNiFilterVerdict::Make;
     }
     if (fish.isSellOut) return XNiFilterVerdict::Drop;
-    if (!fish.isHidden) return XNiFilterVerdict::Make;
+    if (!fish.isHidden) {
+      // Shown again in the fish list: the fish's own record forgets that it was hidden, or the
+      // next visit to the list would hide it once more.
+      const bool changed = MarkXniFishHidden(record.xnifishDataString, false);
+      if (recordChanged) *recordChanged = changed;
+      return XNiFilterVerdict::Make;
+    }
     MarkXniFishHidden(record.xnifishDataString);
     hiddenList.push_back(platform::write_record(record));
     return XNiFilterVerdict::Hidden;
@@ -665,7 +673,10 @@ bool ReadFloorFish(std::string_view list, std::string_view part, Record& data, b
   }
   if (!data.isXNiLevelFish) return true;
   if (!itemsRead) items = gm.ObtainXNiFishesConfigItemInfoList(), itemsRead = true;
-  return FilterXNiFish(data, items, hidden) == XNiFilterVerdict::Make;
+  bool changed = false;
+  if (FilterXNiFish(data, items, hidden, &changed) != XNiFilterVerdict::Make) return false;
+  if (changed) text = platform::write_record(data);
+  return true;
 }
 
 }  // namespace
@@ -769,9 +780,11 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
       Skipped("special aquarium fish", "unreadable or unknown kind", part);
       continue;
     }
-    if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList) != XNiFilterVerdict::Make) continue;
+    bool changed = false;
+    if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList, &changed) != XNiFilterVerdict::Make) continue;
     GameObject* go = CreateXNiTYouFish(data.type);
-    if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr) f->InitFromSavedData(std::string(part));
+    if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr)
+      f->InitFromSavedData(changed ? platform::write_record(data) : std::string(part));
     else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
