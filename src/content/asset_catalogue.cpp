@@ -169,12 +169,12 @@ std::unique_ptr<AssetManager> AssetCatalogue::build() {
   am->blueBubbleMaterial = std::make_shared<Material>(Material{"blueBubbleMaterial", Color::rgb(120, 180, 255), 0.f});
   am->whiteBubbleMaterial = std::make_shared<Material>(Material{"whiteBubbleMaterial", Color::white(), 0.f});
   am->timeUpImageSprite = caption("timeUpImageSprite", "TIME UP");
-  am->fiveFenZhongUpImgSprite = caption("fiveFenZhongUpImgSprite", "5 MINUTES");
-  am->tenFenZhongUpImgSprite = caption("tenFenZhongUpImgSprite", "10 MINUTES");
+  am->fiveFenZhongUpImgSprite = caption("fiveFenZhongUpImgSprite", "YOUR 5 MINUTES ARE UP");
+  am->tenFenZhongUpImgSprite = caption("tenFenZhongUpImgSprite", "YOUR 10 MINUTES ARE UP");
   am->notYetImgSprite = caption("notYetImgSprite", "NOT YET");
   am->tzhanMDNotYetDetalImgSprite = caption("tzhanMDNotYetDetalImgSprite", "FINISH THE ADVENTURE FIRST");
   am->newgameTitleSprite = caption("newgameTitleSprite", "NEW GAME");
-  am->newgameDetailSprite = caption("newgameDetailSprite", "START THIS LEVEL AGAIN?");
+  am->newgameDetailSprite = caption("newgameDetailSprite", "QUIT TO THE LEVEL CHOICE?");
   PromptCatalogue::fill(*am);
   return am;
 }

@@ -66,13 +66,14 @@ void BKeDropRoundSceneBuilder::build(Engine& e) {
 
   GameObject& top = ui(e, "TopBar", gui, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, kTopBar});
   top.add_component<platform::Image>().set_color(Color::rgb(20, 45, 75, 200));
+  // The level screen's controls: the same pause button and shell counter.
   GameObject& layout = ui(e, "TopRightUILayout", gui, {1, 1}, {1, 1}, {-10, -8}, {420, 64});
-  text_button(e, "BtnPause", layout, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64}, "II", Look::Go, 30);
-  GameObject& shells = ui(e, "BeKeTotalValue", layout, {1, 0.5f}, {1, 0.5f}, {-80, 0}, {200, 56});
-  picture(shells, face("RoundShellPlate", {200, 56}, Color::rgb(40, 80, 130), Color::rgb(20, 45, 80), Color::rgb(10, 25, 50)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {40, 40}), shell_icon());
-  label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 0}, {130, 40}), "0", 28, Color::rgb(255, 230, 180));
-  ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {0, 0});
+  GameObject& pause = button(e, "BtnPause", layout, {1, 0.5f}, {1, 0.5f}, {0, 0}, {58, 58}, look_face(Look::Blue, {58, 58}));
+  rect(picture(stretch(e, "Icon", pause), pause_icon()).game_object()).set_size_delta({-16, -16});
+  GameObject& shells = counter(e, "BeKeTotalValue", layout, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {200, 56}, shell_icon());
+  label(ui(e, "Text", shells, {0, 0.5f}, {0, 0.5f}, {56, 0}, {130, 44}), "0", 30, Color::white()).alignment =
+      platform::DrawItem::Align::Left;
+  ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {29, 0}, {0, 0});
 
   GameObject& time = ui(e, "TimeInSecondValue", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -12}, {260, 56});
   auto& timeText = time.add_component<platform::RichText>();
@@ -85,17 +86,21 @@ void BKeDropRoundSceneBuilder::build(Engine& e) {
   const char* titles[] = {"SHELL", "BONUS", "ROUND!"};
   for (int i = 0; i < 3; ++i) {
     GameObject& w = centred(e, titles[i], words, {-290.f + 290.f * static_cast<float>(i), 0}, {270, 100});
-    picture(w, caption_sprite(std::string("RoundWord") + titles[i], {270, 100}, titles[i], Color::rgb(255, 205, 70), Color::white()));
+    picture(w, caption_sprite(std::string("RoundWord") + titles[i], {270, 100}, titles[i], Color::rgb(255, 205, 70), kInk));
   }
   words.add_component<BRWordsAnimate>();
 
-  GameObject& counter = centred(e, "BKePickerUI", canvasObject, {0, -20}, {220, 220});
-  picture(counter, a::sprite("RoundCountPlate", {2, 2},
+  // Low enough that its pop stays clear of the words above.
+  GameObject& plate = centred(e, "BKePickerUI", canvasObject, {0, -50}, {220, 220});
+  picture(plate, a::sprite("RoundCountPlate", {2, 2},
                              {a::ellipse({0, 0}, {0.96f, 0.96f}, Color::rgb(255, 244, 214), kWood, 0.04f),
                               a::ellipse({0, 0}, {0.8f, 0.8f}, Color::clear(), Color::rgb(240, 150, 40), 0.03f)}));
-  label(stretch(e, "Number", counter), "3", 80, Color::rgb(220, 90, 30));
-  counter.add_component<platform::Animator>(CountdownController());
-  counter.add_component<BKeTimeCounter>();
+  // Inside the inner ring: "GO!" shrinks to fit where a digit does not need to.
+  platform::Text& number = label(centred(e, "Number", plate, {0, 0}, {130, 100}), "3", 80, Color::rgb(220, 90, 30));
+  number.wrap = false;
+  number.fit = platform::TextFit::Shrink;
+  plate.add_component<platform::Animator>(CountdownController());
+  plate.add_component<BKeTimeCounter>();
 
   stretch(e, "SubCanvasForBKeValueText", canvasObject);
   GameObject& sub = stretch(e, "SubCanvas", gui);

@@ -199,10 +199,10 @@ void BonusResultSceneBuilder::build(Engine& e) {
   StorePanelBuilder::build(e, dialogs);
 
   auto& scene = canvas.add_component<BKeAwardResultScene>();
-  const Color gold = Color::rgb(255, 205, 70);
-  scene.bonusResSprite = caption_sprite("BonusResultTitle", {460, 70}, "BONUS RESULT", gold, Color::white());
-  scene.timeResSprite = caption_sprite("TimeResultTitle", {460, 70}, "TIME RESULT", gold, Color::white());
-  scene.tzhanResultSprite = caption_sprite("ChallengeResultTitle", {460, 70}, "CHALLENGE RESULT", gold, Color::white());
+  // The title plate reads like the menu's headers: dark ink on cream.
+  scene.bonusResSprite = caption_sprite("BonusResultTitle", {460, 70}, "BONUS RESULT", kCream, kInk);
+  scene.timeResSprite = caption_sprite("TimeResultTitle", {460, 70}, "TIME RESULT", kCream, kInk);
+  scene.tzhanResultSprite = caption_sprite("ChallengeResultTitle", {460, 70}, "CHALLENGE RESULT", kCream, kInk);
   scene.notEnoughBKeImageSprite = caption_sprite("NotEnoughShells", {400, 60}, "NOT ENOUGH SHELLS", kCream, kInk);
   scene.keepPlayToEarnImageSprite = caption_sprite("KeepPlaying", {520, 120}, "Keep playing to earn more!", kCream, kInk);
   scene.querenGoumaiAnimalTitleImgSprite = caption_sprite("ConfirmBuyTitle", {400, 60}, "BUY IT?", kCream, kInk);

@@ -48,13 +48,14 @@ DialogPanel& DialogPanelBuilder::build(platform::Engine& e, GameObject& parent, 
   GameObject& bg = panel(e, "bg", panelRoot, {0, 0}, {660, 420});
   text(e, bg, "TxtTitle", {0, 150}, {600, 56}, 38, true);
   text(e, bg, "TxtDetail", {0, 30}, {600, 170}, 30, false);
-  picture_slot(e, bg, "ImgTitle", {0, 150}, {400, 60});
-  picture_slot(e, bg, "ImgDetail", {0, 30}, {560, 160});
+  // The pictures take their own size when shown (a plate 100 high): a margin under the rim.
+  picture_slot(e, bg, "ImgTitle", {0, 135}, {400, 60});
+  picture_slot(e, bg, "ImgDetail", {0, 20}, {560, 160});
   // Yes, OK and the way on in green; No and Cancel in grey, as in the menu's dialogs.
   choice(e, bg, "BtnNo", "NO", -140, Look::Grey);
   choice(e, bg, "BtnYes", "YES", 140, Look::Green);
   choice(e, bg, "BtnOK", "OK", 0, Look::Green);
-  if (options.withForResult) choice(e, bg, "BtnForResult", "GO", 0, Look::Go);
+  if (options.withForResult) choice(e, bg, "BtnForResult", "RESULT", 0, Look::Go);
   if (options.withSellCancel) {
     choice(e, bg, "BtnSell", "SELL", 140, Look::Green);
     choice(e, bg, "BtnCancel", "CANCEL", -140, Look::Grey);

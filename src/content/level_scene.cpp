@@ -20,11 +20,11 @@
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
 #include "modes/adventure/boss_level.hpp"
-#include "modes/adventure/big_level_def.hpp"
+#include "modes/levels/big_level_def.hpp"
 #include "modes/adventure/jl_risk_game.hpp"
 #include "modes/challenge/tzhan_md_level.hpp"
 #include "modes/timemode/sjian_level.hpp"
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/button.hpp"
@@ -358,6 +358,21 @@ void build_level(Engine& e, const LevelScene& scene) {
   }
   ui(e, "BubblePlaceHolder", gui, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
+  // The modes' panels of the top bar, under the panels and dialogs that dim the screen.
+  if (scene.mode == GameMode::Timekeeping) {
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {220, 56});
+    picture(timeUi, look_face(Look::Blue, {220, 56}));
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
+    timeUi.set_active(false);
+  }
+  if (scene.mode == GameMode::TZhan) {
+    // Right of the banner ad at the top left, as the time mode's clock is.
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-70, -8}, {240, 56});
+    picture(challengeUi, look_face(Look::Red, {240, 56}));
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
+    challengeUi.set_active(false);
+  }
+
   BuildKDouBShengPanel(e, gui);
 
   GameObject& sub = stretch(e, "SubCanvas", gui);
@@ -367,18 +382,6 @@ void build_level(Engine& e, const LevelScene& scene) {
   DialogPanelBuilder::Options dialog;
   dialog.withForResult = scene.mode == GameMode::Timekeeping;  // the time-up dialog's result button
   DialogPanelBuilder::build(e, sub, dialog);
-  if (scene.mode == GameMode::Timekeeping) {
-    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {220, 56});
-    picture(timeUi, look_face(Look::Blue, {220, 56}));
-    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
-    timeUi.set_active(false);
-  }
-  if (scene.mode == GameMode::TZhan) {
-    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {300, 56});
-    picture(challengeUi, look_face(Look::Red, {300, 56}));
-    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
-    challengeUi.set_active(false);
-  }
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
   if (scene.level == LevelType::LVBoss) {

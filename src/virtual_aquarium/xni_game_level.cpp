@@ -5,7 +5,7 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/global.hpp"
 #include "frontend/g_ad_mob_manager.hpp"
-#include "modes/adventure/alien_wave_hook.hpp"
+#include "modes/levels/alien_wave_hook.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -176,7 +176,9 @@ void XNiGameLevel::DisplayPPQIfCan() {
   Vec3 at{};
   if (GameObject* mark = engine.find("X1/PPQPlaceHolder")) at = mark->transform().position();
   at.z = 0;
-  engine.instantiate(*tmpl, at);
+  GameObject& go = engine.instantiate(*tmpl, at);
+  // Nothing else sets the machine going: it runs its pump every 15 s from the moment it stands.
+  if (auto* machine = go.get_component<PPQi>()) machine->StartRunCounter();
 }
 
 // ---------------------------------------------------------------- aliens

@@ -53,7 +53,7 @@ void XNiTYouFish::Tick() {
     isWantShiWu = true;
   } else if (!isWantShiWu) {
     ++dropBKeTimeCounter;
-    if (dropBKeTimeCounter % kBKeGenerateDuration == 0) GenerageBKe(GetGenerateBKeType(ZJFishType::None));
+    if (dropBKeTimeCounter % ObtainBKeGenerateDuration() == 0) GenerageBKe(GetGenerateBKeType(ZJFishType::None));
   }
 }
 
@@ -151,7 +151,7 @@ void XNiTYouFish::EatTheFood(GameObject& food) {
     t->PlaySound(SoundType::SmallEat);
   }
   isWantShiWu = false;
-  needShiWuTimeCounter = kWantShiWuDuration;
+  needShiWuTimeCounter = ObtainWantShiWuDuration();
   ++xniFishData.beFedTime;
   if (IsCanZhangDa())
     GrowUp();

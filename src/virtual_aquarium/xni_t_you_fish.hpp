@@ -31,11 +31,6 @@ class XNiTYouFish : public BaseZJFish {
   std::string GetShiWuMyTag(const platform::GameObject* food) const;
   // The next stage of a growing kind; the kind itself for the others.
   static XNiFishType NextStageOf(XNiFishType type);
-  // Kinds with a special-fish template (7 to 13).
-  static bool IsTYouKind(XNiFishType type) {
-    const int v = static_cast<int>(type);
-    return v >= static_cast<int>(XNiFishType::GuTouYuanFish) && v <= static_cast<int>(XNiFishType::DaBlueAlienFish);
-  }
 
   void describe(platform::DumpFields& out) const override;
 

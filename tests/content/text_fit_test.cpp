@@ -15,7 +15,7 @@
 #include "content/scene_catalogue.hpp"
 #include "foundation/global.hpp"
 #include "level/game_manager.hpp"
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/headless/dump.hpp"

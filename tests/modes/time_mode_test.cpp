@@ -5,8 +5,8 @@
 
 #include "foundation/records/bke_award_result_scene_data.hpp"
 #include "level/total_money.hpp"
-#include "modes/adventure/big_level_def.hpp"
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/big_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 #include "modes/timemode/jl_sjian_game.hpp"
 #include "platform/storage/record.hpp"
 #include "scene_flow_fixture.hpp"

@@ -26,10 +26,6 @@ struct XNiPurchasedFishData {
   std::string GetSavedDataString() const;
   // Reads a record's text over out; false (out untouched) when it does not read as one.
   static bool Read(std::string_view text, XNiPurchasedFishData& out);
-  // A kind the tables know (0..20).
-  static bool IsKnownFishType(XNiFishType type) {
-    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= static_cast<int>(XNiFishType::JRFish);
-  }
 
   template <class V>
   void fields(V& v) {

@@ -4,8 +4,8 @@
 
 #include "foundation/data_manager.hpp"
 #include "frontend/g_ad_mob_manager.hpp"
-#include "modes/adventure/alien_wave_def.hpp"
-#include "modes/adventure/alien_wave_hook.hpp"
+#include "modes/levels/alien_wave_def.hpp"
+#include "modes/levels/alien_wave_hook.hpp"
 #include "platform/core/dump_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 

@@ -224,7 +224,7 @@ void FourLeggedFish::SlideWhenDead(float dt) {
 }
 
 bool FourLeggedFish::EatsExoticFood() const {
-  return isXNiLevelFish && xniFishData.tshuProperty == FishTShuProperty::ExoticFood;
+  return IsXNiFishHaveExoticShiTShuPropery();
 }
 
 void FourLeggedFish::on_trigger_enter(platform::Collider2D& other) {

@@ -42,8 +42,7 @@ FishTank* JLFish::tank() const {
 
 // A virtual-aquarium fish that swims backward is mirrored the other way round.
 void JLFish::Flip(bool isFlip) {
-  bool swimsBackward = isXNiLevelFish && xniFishData.tshuProperty == FishTShuProperty::SwimBackward;
-  BaseClass::Flip(isFlip != swimsBackward);
+  BaseClass::Flip(isFlip != IsXNiFishHaveSwimBackTShuPropery());
 }
 
 void JLFish::SetSpriteRendererTransparent(bool transparent) {

@@ -229,7 +229,7 @@ void ZJFish::XniFishStateAndBKeDropChecking() {
   }
   if (isStarveState) return;
   ++generateJingBiCounter;
-  if (generateJingBiCounter % kBKeDuration == 0 && xniFishData.fishType != XNiFishType::DaSRY)
+  if (generateJingBiCounter % GetGenerateBKeDuration() == 0 && xniFishData.fishType != XNiFishType::DaSRY)
     GenerageBKe(GetGenerateBKeType(type));
 }
 

@@ -5,21 +5,17 @@
 #include <string>
 
 #include "foundation/game_types.hpp"
-#include "modes/adventure/alien_wave_def.hpp"
-#include "modes/adventure/level_unlock_chain.hpp"
+#include "modes/levels/level_row.hpp"
 
-struct RiskLevelDef {
+struct RiskLevelDef : LevelRow {
   // First-run tips beyond the data: the welcome prompts of the first two levels and the hints
   // of the first one.
   enum class Tips { None, Level1, Level2 };
 
   int number = 1;  // 1 .. 20, the scene "RiskLV<number>"
-  LevelType levelType = LevelType::LV1;
   AnimailType fuHuaAnimal = AnimailType::WoLiu;
   std::string caption;          // stored reversed, shown through HandleString
   int opensTimeLevels = 0;      // completion opens time-mode levels 1 .. this
-  LevelUnlockChain chain;
-  AlienWaveDef waves;
   std::string dialogTitle;      // first-wave dialog, stored reversed; empty: none
   std::string dialogDetail;
   Tips tips = Tips::None;

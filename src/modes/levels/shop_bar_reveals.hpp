@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "modes/adventure/level_unlock_chain.hpp"
+#include "modes/levels/level_unlock_chain.hpp"
 
 class LeftVMenuBar;
 

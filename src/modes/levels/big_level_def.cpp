@@ -1,8 +1,8 @@
-#include "modes/adventure/big_level_def.hpp"
+#include "modes/levels/big_level_def.hpp"
 
 #include <array>
 
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 
 namespace {
 

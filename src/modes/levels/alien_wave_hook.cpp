@@ -1,4 +1,4 @@
-#include "modes/adventure/alien_wave_hook.hpp"
+#include "modes/levels/alien_wave_hook.hpp"
 
 #include "level/game_manager.hpp"
 #include "platform/core/random.hpp"

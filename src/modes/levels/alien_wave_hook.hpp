@@ -4,7 +4,7 @@
 // and the aliens of the level's wave row at the prepared entry points.
 #include <functional>
 
-#include "modes/adventure/alien_wave_def.hpp"
+#include "modes/levels/alien_wave_def.hpp"
 #include "platform/core/math.hpp"
 
 class GameManager;

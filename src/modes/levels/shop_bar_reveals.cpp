@@ -1,4 +1,4 @@
-#include "modes/adventure/shop_bar_reveals.hpp"
+#include "modes/levels/shop_bar_reveals.hpp"
 
 #include "level/left_v_menu_bar.hpp"
 

@@ -1,4 +1,4 @@
-#include "modes/adventure/risk_level_def.hpp"
+#include "modes/levels/risk_level_def.hpp"
 
 #include <array>
 

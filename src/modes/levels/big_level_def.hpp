@@ -4,16 +4,12 @@
 // waves are that level's, and its chain is that level's with the mode's own last reveal (the
 // random pet in the time mode, the challenge's own egg price).
 #include "foundation/game_types.hpp"
-#include "modes/adventure/alien_wave_def.hpp"
-#include "modes/adventure/level_unlock_chain.hpp"
+#include "modes/levels/level_row.hpp"
 
-struct BigLevelDef {
+struct BigLevelDef : LevelRow {
   GameMode mode = GameMode::Timekeeping;
   int number = 1;  // 1 .. 4: "SJianModeLevel<n>" or "TZhanMDLevel<n>"
-  LevelType levelType = LevelType::BigLV1;
   int seconds = 300;  // the time mode's countdown from a fresh tank
-  LevelUnlockChain chain;
-  AlienWaveDef waves;
 
   // The row of that mode's level n; none for another mode or n outside 1 .. 4.
   static const BigLevelDef* For(GameMode mode, int n);
