@@ -249,6 +249,7 @@ void AddFishNameCanvas(platform::GameObject& root, float height) {
   name.add_component<platform::RectTransform>().set_size_delta({2.4f, 0.28f});
   auto& text = name.add_component<platform::Text>();
   text.font_size = 0.2f;
+  text.wrap = false;  // one line: a name is short
   text.bold = true;
   text.sorting_layer = "Game";
   text.set_color(Color::rgb(255, 250, 225));
