@@ -7,6 +7,7 @@
 
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
+#include "content/effect_templates.hpp"
 #include "content/k_dou_b_sheng_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
@@ -39,6 +40,7 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
+#include "tank/effects/fish_group_manager.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "virtual_aquarium/xni_game_level.hpp"
@@ -114,6 +116,15 @@ void add_tank(Engine& e) {
   auto& bsr = back.add_component<platform::SpriteRenderer>();
   bsr.sprite = bg;
   bsr.sorting_layer = "Background";
+  // The boat's shadow under the surface; the schools swim in front of or behind it.
+  GameObject& boat = e.create_object("boat", &back);
+  boat.transform().set_local_position({2.6f, 2.75f, 0});
+  auto& boatSr = boat.add_component<platform::SpriteRenderer>();
+  boatSr.sprite = BoatSprite();
+  boatSr.sorting_layer = "Background";
+  boatSr.sorting_order = 1000;
+  GameObject& schools = e.create_object("FishGroupManager");
+  schools.add_component<FishGroupManager>().fishGroupTemplateList = FishGroupTemplates();
 
   auto sand = std::make_shared<platform::SpriteArt>();
   platform::ArtShape dune;

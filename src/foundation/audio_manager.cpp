@@ -16,8 +16,9 @@ bool AudioManager::IgnoresGlobalPause(SoundType type) {
 void AudioManager::Initialize() {
   auto* engine = platform::Engine::current_or_null();
   if (!engine) return;
-  // Once per run in the game; a test's fresh engine has none of the earlier sources.
-  if (isInitalized && engine_ == engine) return;
+  // Once per run in the game. A new engine needs its own sources, even one made where the last
+  // one was: sources that went with their engine read as none.
+  if (isInitalized && engine_ == engine && MusicSourcesAlive()) return;
   isInitalized = true;
   engine_ = engine;
   musicDict.clear();
@@ -31,6 +32,13 @@ void AudioManager::Initialize() {
     engine->dont_destroy_on_load(go);
     musicDict[entry.type] = &source;  // a later entry of the same type takes the place
   }
+}
+
+bool AudioManager::MusicSourcesAlive() {
+  if (musicDict.empty()) return false;
+  for (const auto& [type, source] : musicDict)
+    if (!source) return false;
+  return true;
 }
 
 platform::AudioSource* AudioManager::music_source(MusicType type) {

@@ -37,4 +37,5 @@ class AudioManager {
  private:
   static inline platform::Engine* engine_ = nullptr;
   static platform::AudioSource* music_source(MusicType type);
+  static bool MusicSourcesAlive();
 };

@@ -8,7 +8,6 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "frontend/store.hpp"
-#include "level/tank_stand_in.hpp"
 #include "pets/animal_flash_fish.hpp"
 #include "pets/animal_q_ei.hpp"
 #include "pets/k_dou_b_sheng_panel.hpp"
@@ -42,6 +41,9 @@
 #include "tank/effects/fish_blood.hpp"
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
+#include "tank/projectiles/energy_ball.hpp"
+#include "tank/projectiles/guided_bomb.hpp"
+#include "tank/projectiles/weapon_hit.hpp"
 #include "virtual_aquarium/xni_left_menu_bar.hpp"
 #include "virtual_aquarium/xni_t_you_fish.hpp"
 
@@ -455,7 +457,12 @@ void GameManager::DispatchTap(Vec2 p) {
     case TapAction::ZhengZhuBeiDidTouch:
     case TapAction::FlashFishTouched:
     case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
-    // The pet, bomb and ball actions come with those classes.
+    case TapAction::DestroyGuidedBomb:
+      if (auto* bomb = hit->game_object().get_component<GuidedBomb>()) bomb->DestroyByTouch();
+      break;
+    case TapAction::TouchEnergyBall:
+      if (auto* ball = hit->game_object().get_component<EnergyBall>()) ball->SetTouched(p);
+      break;
     default: break;
   }
   if (out.weaponHit) {
@@ -622,11 +629,8 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
       f->Reuse(needDrop);
     } else if (auto* t = go->get_component<TwoTongsFish>()) {
       t->Reuse(needDrop);
-    } else if (TankStandIn* s = TankStandIn::Of(go)) {
-      s->isNeedDrop = needDrop;
-      s->ReUse();
     } else {
-      go->set_active(true);
+      continue;
     }
     return go;
   }
@@ -635,7 +639,6 @@ GameObject* GameManager::CreateFloorFish(ObjectList& list, int templateIndex, bo
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
   if (auto* f = go.get_component<FourLeggedFish>()) f->isNeedDropDown = needDrop;
   if (auto* t = go.get_component<TwoTongsFish>()) t->isNeedFallFromTop = needDrop;
-  if (TankStandIn* s = TankStandIn::Of(&go)) s->isNeedDrop = needDrop;
   list.emplace_back(&go);
   return &go;
 }
@@ -653,7 +656,6 @@ GameObject* GameManager::CreateXNiTYouFish(XNiFishType type) {
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
   if (auto* f = go.get_component<XNiTYouFish>()) f->type = type;
-  else if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = static_cast<int>(type);
   xniTYouFishList.emplace_back(&go);
   return &go;
 }
@@ -667,7 +669,9 @@ void GameManager::CreateShiWu(ShiWuType type, Vec2 pos, bool isMakeFromSavedData
       } else {
         int cap = menuBar ? menuBar->currentMaxShiWuCount : 1;
         if (GetActiveFoodCount() >= cap) {
-          // The "only one pellet" prompt of the first level comes with the prompts.
+          const bool firstRun = riskPlayingLevelDataObject && !riskPlayingLevelDataObject->isBeKeAwardMode;
+          if (gameMode == GameMode::Risk && GetLevelType() == LevelType::LV1 && firstRun)
+            ShowBottomPromptAtOnceByType(BottomPromptType::DropOnly1ShiWu);
           return;
         }
       }
@@ -762,19 +766,23 @@ void GameManager::ShowWeaponHitBy(WQLevel wqLevel, Vec2 pos) {
   const int hitType = GetWeaponHitType(wqLevel);
   bool shown = false;
   for (auto& ref : weaponHitList) {
-    GameObject* go = ref.get();
-    TankStandIn* s = TankStandIn::Of(go);
-    if (!s || go->active_self() || s->kind != hitType) continue;
-    // The colour and speed by weapon level come with the hit itself.
-    go->transform().set_position({pos.x, pos.y, 0});
-    s->ReUse();
+    WeaponHit* hit = ComponentOf<WeaponHit>(ref);
+    if (!hit || ref->active_self() || static_cast<int>(hit->type) != hitType) continue;
+    hit->SetHitColorByWQLevel(wqLevel);
+    ref->transform().set_position({pos.x, pos.y, 0});
+    hit->SetSpeedByWQLevel(wqLevel);
+    hit->Hit();
     shown = true;
     break;
   }
   if (!shown)
     if (const platform::GameTemplate* tmpl = TemplateAt(Catalogue().weaponHitTemplates, hitType)) {
       GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
-      if (TankStandIn* s = TankStandIn::Of(&go)) s->kind = hitType;
+      if (WeaponHit* hit = go.get_component<WeaponHit>()) {
+        hit->type = static_cast<WeaponHitType>(hitType);
+        hit->SetSpeedByWQLevel(wqLevel);
+        hit->SetHitColorByWQLevel(wqLevel);
+      }
       weaponHitList.emplace_back(&go);
     }
   AudioManager::PlaySound(SoundType::Hit, GetPitchValueBy(wqLevel));
@@ -785,6 +793,7 @@ GameObject* GameManager::ShowAlienFromTemplate(int index, Vec2 pos, bool listIt)
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {pos.x, pos.y, 0});
   if (listIt) alienList.emplace_back(&go);
+  PlayMusicOfAResumedWave();
   return &go;
 }
 
@@ -1174,6 +1183,14 @@ GameObject* GameManager::GetOneRandomAlienExceptLongBones(const ObjectList& list
 // ---------------------------------------------------------------- asked by fish and aliens
 
 WQLevel GameManager::GetCurrentWQLevel() const { return menuBar ? menuBar->currentWQLevel : WQLevel::l0; }
+
+void GameManager::AddToGuidedBombList(GameObject& bomb) { guidedBombList.emplace_back(&bomb); }
+
+void GameManager::AddToEnergyBallList(GameObject& ball) { energyBalList.emplace_back(&ball); }
+
+void GameManager::ShowStopShootingEightClawAlienPrompt() {
+  ShowBottomPromptAtOnceByType(BottomPromptType::StopShootingEightClawAlien);
+}
 
 // ---------------------------------------------------------------- dump
 

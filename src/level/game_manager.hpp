@@ -179,6 +179,9 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   void LongBonesAlienDidDead() override;
   // The music at the start of a level other than the boss level and the aquarium.
   void ChooseLevelStartMusic();
+  // A wave resumed from the record starts the alien music when its first alien comes.
+  bool isResumedWaveAwaitingMusic = false;
+  void PlayMusicOfAResumedWave();
   // The level music of a level type; none for the boss level, BigNone and the aquarium.
   static bool LevelBgMusicFor(LevelType level, MusicType& out);
   void PlayLevelBgMusic();
@@ -313,6 +316,11 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool IsHasAnimalWhiteHaiTun() const override;
   bool IsReviveing() const override { return isReviveing; }
   WQLevel GetCurrentWQLevel() const override;
+  // Every missile and energy ball an alien fires is listed, saved and restored with the tank.
+  bool IsGuidedBombListEmpty() const override { return guidedBombList.empty(); }
+  void AddToGuidedBombList(platform::GameObject& bomb) override;
+  void AddToEnergyBallList(platform::GameObject& ball) override;
+  void ShowStopShootingEightClawAlienPrompt() override;
 
   // ======== tank-wide pet powers (game_manager_pets.cpp)
   const ObjectList& ObtainAlienList() const override { return alienList; }
@@ -427,8 +435,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   // Saved entries of kinds the game cannot place yet (no class or no template): they go back
   // into every save as they were read, so nothing stored is lost until their kind can be made.
   struct UnplacedSavedData {
-    std::vector<std::string> twoTongsFishes, fourLeggedFishes, aliens, guideBombs, energyBalls, xniTYouFishes,
-        pickedAnimals, animalBZi, qiu;
+    std::vector<std::string> twoTongsFishes, fourLeggedFishes, aliens, xniTYouFishes, pickedAnimals, animalBZi;
     std::string longBoneAlien, animalFromKDouBSheng, allBKe;
   };
   UnplacedSavedData unplacedSavedData;

@@ -18,6 +18,9 @@
 #include "tank/projectiles/energy_ball_data_object.hpp"
 #include "tank/fish/four_legged_fish.hpp"
 #include "tank/fish/four_legged_fish_data_object.hpp"
+#include "tank/projectiles/energy_ball.hpp"
+#include "tank/projectiles/guided_bomb.hpp"
+#include "tank/projectiles/qiu.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "tank/fish/two_tongs_fish.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
@@ -27,7 +30,6 @@
 #include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
-#include "level/tank_stand_in.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/total_money.hpp"
 #include "platform/core/engine.hpp"
@@ -153,6 +155,12 @@ class EntryCheck {
     p.y = std::clamp(p.y, tank_.y_min(), tank_.y_max());
     note(name);
   }
+  // A direction is any finite vector; a damaged one becomes none.
+  void direction(Vec2& v, std::string_view name) {
+    if (std::isfinite(v.x) && std::isfinite(v.y)) return;
+    v = {};
+    note(name);
+  }
   bool changed() const { return !changed_.empty(); }
 
  private:
@@ -205,6 +213,15 @@ void Check(EntryCheck& c, AlienDataObject& d) {
   c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
 }
 void Check(EntryCheck& c, AnimalDataDict& d) { c.fraction(d.progress, "progress"); }
+void Check(EntryCheck& c, DaoDanSaveObject& d) { c.position(d.pos, "pos"); }
+void Check(EntryCheck& c, EnergyBallDataObject& d) {
+  c.position(d.pos, "pos");
+  c.direction(d.theMoveDirectionAfterTouched, "theMoveDirectionAfterTouched");
+}
+void Check(EntryCheck& c, QiuDataObject& d) {
+  c.position(d.pos, "pos");
+  c.direction(d.lastFrameDirection, "lastFrameDirection");
+}
 void Check(EntryCheck& c, BKeDataObject& d) {
   c.position(d.pos, "pos");
   c.order(d.sortingOrder, "sortingOrder");
@@ -234,16 +251,10 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 bool IsActive(const platform::Ref<GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
 
-// A kind the game has not built yet stands in with its record text kept as it was handed over.
-std::string StandInRecord(const GameObject& go) {
-  const TankStandIn* s = TankStandIn::Of(&go);
-  return s ? s->dataString : std::string();
-}
-
 std::string FloorFishRecord(const GameObject& go) {
   if (const auto* f = go.get_component<FourLeggedFish>()) return f->GetSaveData();
   if (const auto* f = go.get_component<TwoTongsFish>()) return f->GetSaveData();
-  return StandInRecord(go);
+  return "";
 }
 
 bool IsKnownAnimal(int v) {
@@ -427,26 +438,32 @@ std::string GameManager::ObtainLongBoneAlienData() const {
   return unplacedSavedData.longBoneAlien;
 }
 
-// The projectiles come with their own classes: until then the entries whose target was found at the
-// restore go back as they were.
-std::string GameManager::ObtainGuidedBombsData() const {
+namespace {
+
+// A projectile still in flight at a target still in the tank.
+template <class Bomb>
+std::string FlyingProjectilesSaveData(const GameManager::ObjectList& list) {
   Joined out('@');
-  out.add_all(unplacedSavedData.guideBombs);
+  for (auto& ref : list) {
+    const Bomb* b = ComponentOf<Bomb>(ref);
+    if (!b || !IsActive(ref) || b->isInvalid) continue;
+    const GameObject* target = b->targetObject.get();
+    if (target && target->active_in_hierarchy()) out.add(b->GetSaveData());
+  }
   return out.take();
 }
 
-std::string GameManager::ObtainEnergyBallsData() const {
-  Joined out('@');
-  out.add_all(unplacedSavedData.energyBalls);
-  return out.take();
-}
+}  // namespace
+
+std::string GameManager::ObtainGuidedBombsData() const { return FlyingProjectilesSaveData<GuidedBomb>(guidedBombList); }
+
+std::string GameManager::ObtainEnergyBallsData() const { return FlyingProjectilesSaveData<EnergyBall>(energyBalList); }
 
 std::string GameManager::ObtainAllXNiFishesSaveData() const {
   Joined out('@');
   for (auto& ref : xniTYouFishList) {
     if (!IsActive(ref)) continue;
     if (const auto* f = ref->get_component<XNiTYouFish>()) out.add(f->GetSaveData());
-    else out.add(StandInRecord(*ref));
   }
   out.add_all(unplacedSavedData.xniTYouFishes);
   out.add_all(xniHiddenTYouFishesDataList);
@@ -495,8 +512,7 @@ std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
 std::string GameManager::ObtainAllQiuDataString() const {
   Joined out('|');
   for (auto& ref : qiuList)
-    if (IsActive(ref)) out.add(StandInRecord(*ref));
-  out.add_all(unplacedSavedData.qiu);
+    if (Qiu* q = ComponentOf<Qiu>(ref)) out.add(q->GetSaveData());
   return out.take();
 }
 
@@ -553,11 +569,12 @@ void GameManager::InitGameManagerDataFromSavedData() {
   MakeAliensExceptLongBonesFromSavedData(d.aliensExceptLongBoneAlienDataStr);
   MakeLongBonesAlienFromSavedData(d.longBoneAlienDataStr);
   MakeXNiTYouFishesFromSavedData(d.xniTYouFishesDataStr);
-  MakeGuidedBombFromSavedData(d.guideBombsDataStr);
-  MakeEnergyBallFromSavedData(d.energyBallsDataStr);
   ShowPickedAnimals();
   ShowTheAnimalThatFromKDouBSheng(d.theAnimalFromKDouBShengDataStr);
   DisplayAllAnimalBZiThatFromZJFishChange(d.animaBZiThatFromZJFishChangeDataStr);
+  // After the pets: on the boss level the projectiles' targets are pets.
+  MakeGuidedBombFromSavedData(d.guideBombsDataStr);
+  MakeEnergyBallFromSavedData(d.energyBallsDataStr);
   MakeAllQiuFromSavedData(d.qiuSavedDataStr);
 
   sjianModeTimeInSecond = d.sjianModeTimeInSecond;
@@ -691,7 +708,6 @@ void GameManager::MakeTwoTongsFishesFromSavedData(const std::string& text) {
       continue;
     GameObject* go = MakeTwoTongsFish(false);
     if (TwoTongsFish* f = go ? go->get_component<TwoTongsFish>() : nullptr) f->InitFromSavedData(entry);
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::move(entry);
     else unplacedSavedData.twoTongsFishes.push_back(std::move(entry));
   }
 }
@@ -707,7 +723,6 @@ void GameManager::MakeFourLeggedFishFromSavedData(const std::string& text) {
       continue;
     GameObject* go = CreateFourLeggedFish(false);
     if (FourLeggedFish* f = go ? go->get_component<FourLeggedFish>() : nullptr) f->InitFromSavedData(entry);
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::move(entry);
     else unplacedSavedData.fourLeggedFishes.push_back(std::move(entry));
   }
 }
@@ -785,7 +800,6 @@ void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
     GameObject* go = CreateXNiTYouFish(data.type);
     if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr)
       f->InitFromSavedData(changed ? platform::write_record(data) : std::string(part));
-    else if (TankStandIn* s = TankStandIn::Of(go)) s->dataString = std::string(part);
     else unplacedSavedData.xniTYouFishes.emplace_back(part);
   }
 }
@@ -794,9 +808,38 @@ namespace {
 
 // A projectile keeps its place only while its target is there: a pet of its kind on the boss
 // level, elsewhere the fish with its identifier.
-bool ProjectileTargetFound(const GameManager& gm, AnimailType animal, const std::string& fishID) {
-  if (gm.GetLevelType() == LevelType::LVBoss) return gm.GetTargetAnimalObjectForGuideBombByType(animal) != nullptr;
-  return !fishID.empty() && gm.GetFishObjectByUniqueID(fishID) != nullptr;
+GameObject* ProjectileTarget(const GameManager& gm, AnimailType animal, const std::string& fishID) {
+  if (gm.GetLevelType() == LevelType::LVBoss) return gm.GetTargetAnimalObjectForGuideBombByType(animal);
+  return fishID.empty() ? nullptr : gm.GetFishObjectByUniqueID(fishID);
+}
+
+// The projectile from its template, given its record (its numbers checked) and its target;
+// none without a target.
+template <class Bomb, class Record>
+void MakeProjectile(GameManager& gm, const platform::GameTemplate& tmpl, std::string_view list, std::string_view part,
+                    Record& data, GameObject* target, GameManager::ObjectList& into) {
+  if (!target) return;
+  std::string text;
+  {
+    EntryCheck check(list, part, TankView(gm.game_object().engine()));
+    Check(check, data);
+    text = check.changed() ? platform::write_record(data) : std::string(part);
+  }
+  const Vec2 pos = data.pos;
+  if (!tmpl) {
+    Skipped(list, "no template", part);
+    return;
+  }
+  GameObject& go = gm.game_object().engine().instantiate(tmpl, {pos.x, pos.y, 0});
+  Bomb* bomb = go.get_component<Bomb>();
+  if (!bomb) {
+    gm.game_object().engine().destroy(&go);
+    Skipped(list, "no projectile on the template", part);
+    return;
+  }
+  bomb->InitFromSavedData(text);
+  bomb->SetTargetObject(target);
+  into.emplace_back(&go);
 }
 
 }  // namespace
@@ -808,9 +851,9 @@ void GameManager::MakeGuidedBombFromSavedData(const std::string& text) {
       Skipped("guided bomb", "unreadable or unknown target kind", part);
       continue;
     }
-    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetFishUniqueID)) continue;
-    // The missile itself comes with the projectiles.
-    unplacedSavedData.guideBombs.emplace_back(part);
+    MakeProjectile<GuidedBomb>(*this, Catalogue().guidedBombTemplate, "guided bomb", part, data,
+                               ProjectileTarget(*this, data.targetAnimalType, data.targetFishUniqueID),
+                               guidedBombList);
   }
 }
 
@@ -821,8 +864,9 @@ void GameManager::MakeEnergyBallFromSavedData(const std::string& text) {
       Skipped("energy ball", "unreadable or unknown target kind", part);
       continue;
     }
-    if (!ProjectileTargetFound(*this, data.targetAnimalType, data.targetObjectUniqueString)) continue;
-    unplacedSavedData.energyBalls.emplace_back(part);
+    MakeProjectile<EnergyBall>(*this, Catalogue().energyBallTemplate, "energy ball", part, data,
+                               ProjectileTarget(*this, data.targetAnimalType, data.targetObjectUniqueString),
+                               energyBalList);
   }
 }
 
@@ -908,7 +952,23 @@ void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
       Skipped("ball", "unreadable or unknown kind", part);
       continue;
     }
-    // The balls come with the projectiles.
-    unplacedSavedData.qiu.emplace_back(part);
+    {
+      EntryCheck check("ball", part, TankView(game_object().engine()));
+      Check(check, data);
+    }
+    const platform::GameTemplate* tmpl = AssetManager::At(Catalogue().ballTemplates, kind);
+    if (!tmpl) {
+      Skipped("ball", "no template", part);
+      continue;
+    }
+    GameObject& go = game_object().engine().instantiate(*tmpl, {data.pos.x, data.pos.y, 0});
+    Qiu* ball = go.get_component<Qiu>();
+    if (!ball) {
+      game_object().engine().destroy(&go);
+      Skipped("ball", "no ball on the template", part);
+      continue;
+    }
+    ball->InitFromSavedData(&data);
+    qiuList.emplace_back(&go);
   }
 }

@@ -67,6 +67,13 @@ void GameManager::TheAlienDidDead(JLAlien& alien) {
   LongBonesAlienDidDead();
 }
 
+void GameManager::PlayMusicOfAResumedWave() {
+  if (!isResumedWaveAwaitingMusic) return;
+  isResumedWaveAwaitingMusic = false;
+  PauseLevelBgMusic();
+  PlayAlienExistBgMusic();
+}
+
 void GameManager::LongBonesAlienDidDead() {
   if (IsAlienExist()) return;
   StopAlienExistBgMusic();
@@ -81,6 +88,8 @@ void GameManager::ChooseLevelStartMusic() {
     AudioManager::PlaySound(SoundType::AlienWillOut, 1);
     Delay(3, [this] {
       isAlienWillComeAfter4Seconds = false;
+      // The wave comes at once, without the announcement that would start its music.
+      isResumedWaveAwaitingMusic = true;
       ShowAlien(true);
     });
   } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,23 @@ TEST_F(AudioManagerTest, MusicSwitchPlayPauseAndStop) {
   AudioManager::PlayMusic(MusicType::LV1Bg);
   EXPECT_TRUE(lv1->is_playing());
   EXPECT_EQ(lv1->time(), 0);
+}
+
+// One process runs many engines one after another, and a new one may take the old one's place
+// in memory: it still gets music sources of its own.
+TEST(AudioManagerEngines, AnEngineWhereTheLastOneWasGetsItsOwnMusic) {
+  content::AssetCatalogue::install();
+  std::optional<platform::Engine> engine;
+  for (int i = 0; i < 2; ++i) {
+    engine.emplace();
+    engine->set_prefs(std::make_shared<platform::MemoryPrefStore>());
+    AudioManager::Initialize();
+    platform::AudioSource* lv1 = AudioManager::musicDict[MusicType::LV1Bg].get();
+    ASSERT_NE(lv1, nullptr) << "engine " << i;
+    AudioManager::PlayMusic(MusicType::LV1Bg);
+    EXPECT_TRUE(lv1->is_playing()) << "engine " << i;
+    engine.reset();
+  }
 }
 
 TEST(AudioManagerCatalogue, MissingEntriesLogAndPlayNothing) {

@@ -167,10 +167,16 @@ TEST_F(AlienWaves, ARestoredWarningSoundsAtOnceAndBringsTheWave3sLater) {
   seconds(2.9);
   EXPECT_EQ(listed_aliens(), 0);
   seconds(0.2);
-  // The wave comes at once: no second warning.
+  // The wave comes at once: no second warning, and its music with it.
   EXPECT_EQ(listed_aliens(), 1);
   EXPECT_FALSE(warning_on_screen());
   EXPECT_FALSE(gm().isAlienWillComeAfter4Seconds);
+  EXPECT_TRUE(music_playing(MusicType::AlienExistingBg));
+  EXPECT_FALSE(music_playing(MusicType::LV1Bg));
+  gm().alienList[0]->get_component<JLAlien>()->SetDead();
+  frames(1);
+  EXPECT_FALSE(music_playing(MusicType::AlienExistingBg));
+  EXPECT_TRUE(music_playing(MusicType::LV1Bg));
 }
 
 TEST_F(AlienWaves, TheFirstLevelHasNoWaves) {

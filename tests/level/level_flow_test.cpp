@@ -316,7 +316,7 @@ TEST_F(LevelFlow, RestartFromThePausePanelAsksFirstThenReloadsTheLevelKeepingThe
   DataManager::KeepPickedAnimalsData(GameMode::Risk, "1*2");
   load("RiskLV2");
   frames(10);
-  GameManager* before = &gm();
+  platform::Ref<GameManager> before(&gm());
   click("TopRightUILayout/BtnPause");
   click("SubCanvas/PausePanel/BG/Btns/BtnRestart");
   ASSERT_TRUE(shown("DialogPanel"));
@@ -327,7 +327,7 @@ TEST_F(LevelFlow, RestartFromThePausePanelAsksFirstThenReloadsTheLevelKeepingThe
   click("SubCanvas/PausePanel/BG/Btns/BtnRestart");
   click("SubCanvas/DialogPanel/bg/BtnYes");
   frames(1);
-  EXPECT_NE(&gm(), before);  // the same level, loaded anew
+  EXPECT_FALSE(before) << "the same level, loaded anew";
   EXPECT_EQ(platform::SceneManager::active_scene_name(), "RiskLV2");
   EXPECT_FALSE(Global::isGamePaused);
   EXPECT_FALSE(platform::AudioListener::paused());

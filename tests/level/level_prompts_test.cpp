@@ -109,6 +109,24 @@ TEST_F(LevelPrompts, ShownMarksStartAfreshInEveryLevelScene) {
   EXPECT_EQ(on_screen(), static_cast<int>(P::WelcomNextLevel));
 }
 
+// A player's second tap on the first level, where one pellet at a time may sink: in the first
+// run the refusal says why, in the bonus run it says nothing.
+TEST_F(LevelPrompts, ARefusedSecondPelletOnTheFirstLevelSaysOnlyOneMaySink) {
+  gm().isLevelFail = false;  // taps need the level's per-frame work
+  ASSERT_EQ(bar().currentMaxShiWuCount, 1);
+  for (bool firstRun : {true, false}) {
+    SCOPED_TRACE(firstRun ? "first run" : "bonus run");
+    gm().riskPlayingLevelDataObject->isBeKeAwardMode = !firstRun;
+    gm().bottomPromptImage->game_object().set_active(false);  // the welcome tip, then the last answer
+    ASSERT_EQ(on_screen(), -1);
+    tap(screen_of({0, 1.5f}));
+    frames(3);
+    tap(screen_of({1, 1.5f}));
+    EXPECT_EQ(active_pellets(), 1);
+    EXPECT_EQ(on_screen(), firstRun ? static_cast<int>(P::DropOnly1ShiWu) : -1);
+  }
+}
+
 TEST_F(LevelPrompts, AMenuPromptIsOfferedOncePerProfile) {
   platform::GameObject* prompt = engine.find("Canvas/GUI/MenuPrompts/PromptGMZJFish");
   ASSERT_NE(prompt, nullptr);

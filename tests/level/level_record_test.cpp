@@ -14,6 +14,7 @@
 #include "tank/fish/four_legged_fish_data_object.hpp"
 #include "foundation/data_manager.hpp"
 #include "tank/projectiles/dao_dan_save_object.hpp"
+#include "tank/projectiles/qiu_data_object.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "foundation/records/xni_fish_config_item_info.hpp"
 #include "level_scene_fixture.hpp"
@@ -147,7 +148,9 @@ TEST_F(LevelRecord, EntriesOfEveryKindSurviveARoundTrip) {
   DaoDanSaveObject bomb{{0.5f, 0.5f}, "target-fish", AnimailType::WoLiu};
   DaoDanSaveObject lost{{0.5f, 0.5f}, "no-such-fish", AnimailType::WoLiu};
   r.guideBombsDataStr = platform::write_record(bomb) + "@" + platform::write_record(lost);
-  r.qiuSavedDataStr = R"({"type":2,"isInvalid":true}|{"type":1})";
+  // One ball aims at the long-bone alien, found again by its kind; one at an alien whose
+  // identifier is drawn anew at its start, so it finds nothing and goes.
+  r.qiuSavedDataStr = R"({"type":2,"isInvalid":true,"targetAlienType":7}|{"type":1,"targetObjectUniqueID":"old"})";
   r.animaBZiThatFromZJFishChangeDataStr = R"({"timeCount":3})";
   r.theAnimalFromKDouBShengDataStr = R"({"type":2,"dataString":"{}","progress":0.5})";
   store(r);
@@ -170,7 +173,6 @@ TEST_F(LevelRecord, EntriesOfEveryKindSurviveARoundTrip) {
   EXPECT_EQ(chain.healthValue, 40);
   EXPECT_EQ(chain.powerType, PowerSourceType::SharpHead);
   EXPECT_FLOAT_EQ(chain.pos.y, 1);
-  EXPECT_EQ(s.qiuSavedDataStr, r.qiuSavedDataStr);
   EXPECT_EQ(s.animaBZiThatFromZJFishChangeDataStr, r.animaBZiThatFromZJFishChangeDataStr);
   // The tadpole-made swordfish is placed and writes its entry back whole.
   AnimalDataDict made;
@@ -179,6 +181,15 @@ TEST_F(LevelRecord, EntriesOfEveryKindSurviveARoundTrip) {
   EXPECT_GE(made.progress, 0.5f);
   // A missile whose target fish is gone is forgotten.
   EXPECT_EQ(s.guideBombsDataStr, platform::write_record(bomb));
+  ASSERT_EQ(gm().guidedBombList.size(), 1u);
+  EXPECT_EQ(gm().qiuList.size(), 2u);
+  frames(2);
+  gm().KeepGameManagerData();
+  QiuDataObject ball;
+  ASSERT_TRUE(platform::read_record(stored_record().qiuSavedDataStr, ball)) << "one ball is left";
+  EXPECT_EQ(ball.type, QiuType::ShaTan);
+  EXPECT_TRUE(ball.isInvalid);
+  EXPECT_EQ(ball.targetAlienType, AlienType::LongBoneBoneSegment);
 }
 
 struct DamagedCase {

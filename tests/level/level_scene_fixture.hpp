@@ -16,6 +16,7 @@
 #include "platform/input/input_event.hpp"
 #include "platform/storage/memory_pref_store.hpp"
 #include "platform/core/random.hpp"
+#include "platform/headless/script.hpp"
 #include "tank/pickups/shi_wu.hpp"
 
 namespace leveltest {
@@ -69,6 +70,14 @@ class LevelScene : public ::testing::Test {
   }
   platform::Vec2 screen_of(platform::Vec2 world) {
     return platform::Camera::main()->world_to_screen_point({world.x, world.y, 0});
+  }
+  // A press and release on the object at that path, as a finger would.
+  void tap_object(const std::string& path) {
+    platform::GameObject* go = engine.find(path);
+    ASSERT_NE(go, nullptr) << path;
+    platform::Vec2 p;
+    ASSERT_TRUE(platform::screen_point_of(engine, *go, p)) << path;
+    tap(p);
   }
 
   // Pellets in the food list that are in the tank now.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/fish_catalogue.hpp"
+#include "content/xni_fish_art.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
@@ -150,19 +151,20 @@ TEST_F(TankPools, EachKindComesFromItsOwnTemplate) {
   }
   EXPECT_EQ(gm().CreateZJFish(ZJFishType::None, {0, 0}, Direction::Left, false, false, 0, 0, {}, 0, 0, false, nullptr),
             nullptr);
-  const std::pair<XNiFishType, const char*> special[] = {{XNiFishType::GuTouYuanFish, "XNi3"},
-                                                         {XNiFishType::GuTouJianFish, "XNi2"},
-                                                         {XNiFishType::DaBlueAlienFish, "XNi8"}};
-  for (auto [type, name] : special) EXPECT_EQ(gm().CreateXNiTYouFish(type)->name(), name);
+  for (XNiFishType type : {XNiFishType::GuTouYuanFish, XNiFishType::GuTouJianFish, XNiFishType::DaBlueAlienFish}) {
+    GameObject* f = gm().CreateXNiTYouFish(type);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->get_component<platform::SpriteRenderer>()->sprite, content::XNiFishArt::TYouSprite(type));
+  }
   EXPECT_EQ(gm().CreateXNiTYouFish(XNiFishType::LitterZJFish), nullptr);
   EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::QEi, false))->GetAnimalType(), AnimailType::QEi);
   EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::KDou, false))->GetAnimalType(), AnimailType::KDou);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BOSS, false), nullptr);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BonusAnimal, false), nullptr);
   gm().ShowWeaponHitBy(WQLevel::l7, {0, 0});
-  EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit5");
+  EXPECT_EQ(gm().weaponHitList.back()->name(), "WeaponHit6");
   gm().ShowWeaponHitBy(WQLevel::l0, {0, 0});
-  EXPECT_EQ(gm().weaponHitList.back()->name(), "Hit0");
+  EXPECT_EQ(gm().weaponHitList.back()->name(), "WeaponHit1");
   EXPECT_EQ(gm().CreateJingBi(static_cast<JingBiType>(42), {0, 0}, 0, true)->name(), "JingBiYinSe")
       << "a value outside the kinds is a silver coin";
 }

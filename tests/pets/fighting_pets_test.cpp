@@ -189,10 +189,12 @@ TEST_P(SharkMeal, OneLittleFishPerFortyTwoAlienFreeSecondsWhileTwoFishLive) {
   auto& shark = *go->get_component<AnimalRedShark>();
   shark.RestoreFromSavedData(R"({"theDirection":0,"pos":{"x":0,"y":0},"timerCount":41,"isNeedEatLittleFish":false})");
   if (c.alienPresent) {
-    // Far off and held still once it has started.
+    // Far off and held still once it has started, and too strong for the shark to kill in the
+    // time the test looks.
     platform::GameObject* a = alien(AlienType::Blue, {3, 2});
     frames(2);
     a->get_component<JLAlien>()->set_enabled(false);
+    a->get_component<JLAlien>()->alienHealthValue = 1000;
   }
   seconds(1.1);
   EXPECT_EQ(shark.isNeedEatLittleZJFish, !c.alienPresent) << c.name;

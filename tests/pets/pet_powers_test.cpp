@@ -121,11 +121,14 @@ TEST_F(PetPowers, TheFistTurnsATadpoleMadePetBackIntoTheTadpole) {
   tortoise->transform().set_position({0, 0, 0});
   auto& q = pet<AnimalQEi>(AnimailType::QEi);
   frames(1);
+  // A penguin in a turn fires nothing: let a turn toward its first wander target end first.
+  for (int i = 0; i < 120 && q.isTurning; ++i) frames(1);
   q.transform().set_position({0.7f, 0, 0});
   q.SetDirection(Direction::Left);
   q.isReachTargetPos = false;
   q.targetPosition = {-6, 0};
   frames(1);
+  ASSERT_FALSE(q.isTurning);
   q.FireQuanTou();
   seconds(0.3);
   EXPECT_EQ(made(), nullptr);

@@ -81,7 +81,8 @@ TEST_F(PetScene, TheFloorPetsRestoreTheirXOnTheirFloorLine) {
   frames(1);  // start-up places them, and one frame of crawling follows
   EXPECT_NEAR(snail.transform().position().x, 1.5f, 0.03f);
   EXPECT_FLOAT_EQ(snail.transform().position().y, snail.availableSwimArea.y - 0.2f);
-  EXPECT_NEAR(flat.transform().position().x, -1.5f, 0.04f);
+  // Easing toward a random floor point moves it by up to 0.0075 of the way in a frame.
+  EXPECT_NEAR(flat.transform().position().x, -1.5f, 0.1f);
   EXPECT_FLOAT_EQ(flat.transform().position().y, flat.availableSwimArea.y + 0.1f);
   EXPECT_NEAR(conch.transform().position().x, 2.5f, 0.05f);
   EXPECT_FLOAT_EQ(conch.transform().position().y, conch.availableSwimArea.y);

@@ -28,11 +28,13 @@ class ShelterPets : public PetScene {
     platform::GameObject* go = gm().CreateZJFish(type, where, Direction::Left, false, false, 0, 0, {}, 50, 0, false, nullptr);
     return *go->get_component<ZJFish>();
   }
-  // An alien that has entered and then holds still.
+  // An alien that has entered and then holds still, its mouth shut: a fish that wanders or is
+  // pulled past it is not bitten.
   platform::GameObject* stillAlien(AlienType type, platform::Vec2 where) {
     platform::GameObject* a = alien(type, where);
     frames(2);
     a->get_component<JLAlien>()->set_enabled(false);
+    a->get_component<JLAlien>()->circleCollider2D->set_enabled(false);
     a->transform().set_position({where.x, where.y, 0});
     return a;
   }
@@ -197,9 +199,9 @@ TEST_F(ShelterPets, TheSneezingPetsDropTurnsAStarvingFishIntoAnotherSneezingPet)
   ZJFish& hungry = fish(ZJFishType::Medium, {0, 1});
   ZJFish& fed = fish(ZJFishType::Little, {0, 0});
   frames(1);  // both have started
-  hungry.isStarveState = true;
   // A fish touches with its mouth (off while it turns): the drop is held at the fed fish's
-  // mouth for a second, then at the starving one's.
+  // mouth for a second, then at the starving one's. The other starves only then: wandering by,
+  // it could touch the drop first.
   auto holdAtMouth = [&](ZJFish& f, int n) {
     for (int i = 0; i < n && drop->active_self(); ++i) {
       const platform::Rect r = f.game_object().get_component<platform::CircleCollider2D>()->bounds();
@@ -209,6 +211,7 @@ TEST_F(ShelterPets, TheSneezingPetsDropTurnsAStarvingFishIntoAnotherSneezingPet)
   };
   holdAtMouth(fed, 60);
   EXPECT_TRUE(gm().animalBZiThatFromZJFishList.empty());
+  hungry.isStarveState = true;
   holdAtMouth(hungry, 90);
   ASSERT_EQ(gm().animalBZiThatFromZJFishList.size(), 1u);
   EXPECT_FALSE(hungry.game_object().active_self());

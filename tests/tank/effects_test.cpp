@@ -3,7 +3,10 @@
 // fish and picture flipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "../level/level_scene_fixture.hpp"
 #include "content/asset_catalogue.hpp"
@@ -23,6 +26,7 @@
 #include "tank/effects/fish_group_manager.hpp"
 #include "tank/effects/image_animation.hpp"
 #include "tank/effects/musical_note.hpp"
+#include "tank/fish/zj_fish.hpp"
 
 namespace effects_test {
 namespace {
@@ -331,6 +335,108 @@ TEST_F(BloodInLevel, BottomBubblesRiseAcrossTheWholeTank) {
   EXPECT_EQ(bottom->duration, 1);
   EXPECT_NEAR(bottom->xscale, 12.8f, 1e-3f);
   EXPECT_EQ(bottom->newMaterial, AssetManager::GetAssetManager().whiteBubbleMaterial);
+}
+
+class EffectsInLevel : public LevelScene {
+ protected:
+  void SetUp() override {
+    LevelScene::SetUp();
+    load("RiskLV5");
+    money().SetMoney(1000);
+  }
+  std::vector<GameObject*> alive_named(std::string_view name) {
+    std::vector<GameObject*> out;
+    for (GameObject* go : engine.all_objects())
+      if (go->name() == name && !go->destroying()) out.push_back(go);
+    return out;
+  }
+  ZJFish& a_fish() { return *gm().zjFishList[0]->get_component<ZJFish>(); }
+};
+
+TEST_F(EffectsInLevel, TheTankHasItsSchoolsAndTheBoat) {
+  GameObject* boat = engine.find("Bg/boat");
+  ASSERT_NE(boat, nullptr);
+  ASSERT_NE(boat->get_component<platform::SpriteRenderer>(), nullptr);
+  EXPECT_NE(boat->get_component<platform::SpriteRenderer>()->sprite, nullptr);
+  FishGroupManager* manager = nullptr;
+  for (GameObject* go : engine.all_objects())
+    if (auto* m = go->get_component<FishGroupManager>()) manager = m;
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->boat.get(), boat->get_component<platform::SpriteRenderer>());
+  EXPECT_EQ(manager->routes.size(), 17u);
+  EXPECT_GE(manager->routeCnt, 1);
+  int schools = 0;
+  for (GameObject* go : engine.all_objects()) schools += go->get_component<FishGroup>() != nullptr;
+  EXPECT_EQ(schools, manager->routeCnt);
+}
+
+// Each drop-in ends with a little column of bubbles, set up by whoever drops in.
+TEST_F(EffectsInLevel, LandingBubblesCarryTheSettingsOfWhoeverDropsIn) {
+  struct Row {
+    const char* name;
+    std::function<GameObject*(GameManager&)> drop;
+    double after;  // seconds from the start of the drop
+    int maxParticles;
+    float xscale;
+  };
+  const Row rows[] = {
+      {"little fish",
+       [](GameManager& g) {
+         return g.CreateZJFish(ZJFishType::Little, {0, 0}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+       },
+       0.45, 4, 0.24f},
+      {"big piranha",
+       [](GameManager& g) {
+         return g.CreateZJFish(ZJFishType::BigSRY, {0, 0}, Direction::Left, true, false, 0, 0, {}, 50, 0, false, nullptr);
+       },
+       0.45, 6, 1},
+      {"four-legged fish", [](GameManager& g) { return g.CreateFourLeggedFish(true); }, 2.05, 5, 1},
+      {"two-tongs fish", [](GameManager& g) { return g.MakeTwoTongsFish(true); }, 1.05, 5, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // Objects made from now on come later in creation order than any made before.
+    const std::uint64_t since = engine.create_object("Mark").serial();
+    row.drop(gm());
+    seconds(row.after);
+    BubbleManager* made = nullptr;
+    for (GameObject* go : alive_named("Bubbles"))
+      if (go->serial() > since)
+        if (auto* bm = go->get_component<BubbleManager>(); bm && bm->rateOverTime == 3) made = bm;
+    ASSERT_NE(made, nullptr);
+    frames(1);  // its start puts the settings into the particles
+    auto* ps = made->game_object().get_component<platform::ParticleSystem>();
+    EXPECT_EQ(ps->max_particles, row.maxParticles);
+    EXPECT_FLOAT_EQ(ps->rate_over_time, 3);
+    EXPECT_FLOAT_EQ(ps->shape_scale.x, row.xscale);
+  }
+}
+
+TEST_F(EffectsInLevel, APotionBurstsBlueOnTheFloorAndInTheFishItKills) {
+  // On the floor: dropped half a unit above the pellets' floor line, away from the fish.
+  const platform::Rect& a = gm().availableSwimArea;
+  const float floorLine = platform::Camera::main()->screen_to_world_point({0, 20}).y;
+  for (auto& ref : gm().zjFishList) ref->transform().set_position({a.x_min() + 1, a.y_max() - 1, 0});
+  gm().CreateShiWu(ShiWuType::yaoshui, {a.x_max() - 0.5f, floorLine + 0.5f}, false);
+  seconds(1.2);
+  std::vector<GameObject*> bursts = alive_named("BlueCircleExplosion");
+  ASSERT_EQ(bursts.size(), 1u);
+  const platform::Vec3 b = bursts[0]->transform().position();
+  EXPECT_GT(b.y, floorLine);
+  EXPECT_LT(b.y, floorLine + 0.5f) << "where it met the sand";
+  platform::Ref<GameObject> burst(bursts[0]);
+  seconds(5);
+  EXPECT_FALSE(burst) << "gone 5 s later";
+
+  // In a little fish: it eats the potion and dies in a blue burst.
+  ZJFish& fish = a_fish();
+  const Vec2 mouth = fish.transform().position();
+  gm().CreateShiWu(ShiWuType::yaoshui, mouth, false);
+  for (int i = 0; i < 180 && !fish.IsDead(); ++i) frames(1);
+  ASSERT_TRUE(fish.IsDead());
+  bursts = alive_named("BlueCircleExplosion");
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_LT(Vec2::distance(bursts[0]->transform().position(), fish.transform().position()), 0.5f);
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ class FishInLevel : public LevelScene {
     return out;
   }
   float floor_line() { return platform::Camera::main()->screen_to_world_point({0, 55}).y; }
+  // The first fish alone in the tank, so that no other fish takes its pellets.
+  ZJFish& only_fish() {
+    std::vector<ZJFish*> all = fish();
+    for (std::size_t i = 1; i < all.size(); ++i) all[i]->game_object().set_active(false);
+    return *all[0];
+  }
   // A tap just below the fish drops a pellet where it will sink past the fish's mouth.
   void feed(ZJFish& f) {
     platform::Vec2 p = f.transform().position();
@@ -48,7 +54,7 @@ TEST_F(FishInLevel, StartsWithTwoLittleFishDroppingIn) {
 
 TEST_F(FishInLevel, TappedPelletIsChasedAndEaten) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   EXPECT_EQ(f.didEatedShiWuCnt, 1);
@@ -78,7 +84,7 @@ TEST_F(FishInLevel, UnfedFishDieOnTheFourteenthTickAndLieOnTheFloorLine) {
 
 TEST_F(FishInLevel, FishFedOnScheduleGrowsIntoAMediumFish) {
   seconds(1.5);
-  ZJFish& f = *fish()[0];
+  ZJFish& f = only_fish();
   feed(f);
   seconds(4);
   ASSERT_EQ(f.didEatedShiWuCnt, 1);
@@ -99,11 +105,20 @@ TEST_F(FishInLevel, LittleFishTouchingMakeNoContactButAPiranhaTouchingOneEatsIt)
   std::vector<ZJFish*> start = fish();
   ASSERT_EQ(start.size(), 2u);
   ZJFish& prey = *start[0];
-  platform::Vec2 at = prey.transform().position();
-  start[1]->transform().set_position({at.x, at.y, 0});
-  frames(2);
   auto* physics = engine.system<platform::PhysicsSystem>();
   auto mouth = [](ZJFish& f) { return f.game_object().get_component<platform::Collider2D>(); };
+  // Let a turn end (a turning fish has its mouth shut), then put both on one spot, facing the
+  // same way toward one goal ahead, so that their mouths overlap and stay so.
+  for (int i = 0; i < 120 && (prey.isTurning || start[1]->isTurning); ++i) frames(1);
+  const platform::Vec2 at = prey.transform().position();
+  const platform::Vec2 ahead{at.x + (prey.theDirection == Direction::Left ? -3.f : 3.f), at.y};
+  for (ZJFish* f : start) {
+    f->transform().set_position({at.x, at.y, 0});
+    f->SetDirection(prey.theDirection);
+    f->targetPos = ahead;
+    f->isReachTargetPos = false;
+  }
+  frames(2);
   ASSERT_TRUE(mouth(prey)->is_touching(*mouth(*start[1])));
   EXPECT_FALSE(physics->in_contact(*mouth(prey), *mouth(*start[1])));
 

@@ -138,6 +138,7 @@ TEST_F(FourLeggedFishTest, EatsOnlyUncollectedStarsWhenHungry) {
 TEST_F(FourLeggedFishTest, EveryStarPushesUpADiamondThatFallsAndIsThenGone) {
   FourLeggedFish& f = fourLegged();
   FeedStar(*this, f, 4);
+  const float mealX = x(f);  // the fish walks on while the diamond rises
   frames(3);
   std::vector<JingBi*> made = unlistedDrops(JingBiType::ZhuangShi);
   ASSERT_EQ(made.size(), 1u) << "made by the fish itself, outside the controller's list";
@@ -148,7 +149,7 @@ TEST_F(FourLeggedFishTest, EveryStarPushesUpADiamondThatFallsAndIsThenGone) {
   while (!made[0]->isReadyToFalldown && held < 200) frames(1), ++held;
   EXPECT_NEAR(held / 60.0, 1.35, 0.05) << "held for the push";
   EXPECT_NEAR(y(*made[0]), top, 0.01f) << "pushed up to the top of the swim area";
-  EXPECT_NEAR(x(*made[0]), x(f), 0.6f);
+  EXPECT_NEAR(x(*made[0]), mealX, 0.05f);
   seconds(1);
   EXPECT_LT(y(*made[0]), top - 0.3f) << "then it falls like any drop";
   // It falls to the drops' floor line, lies 2.5 s and fades; nobody reuses it, so it goes.

@@ -1,5 +1,7 @@
 #include "tank/effects/bubble_manager.hpp"
 
+#include "foundation/asset_manager.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/graphics/particle_system.hpp"
 
@@ -30,4 +32,19 @@ void BubbleManager::on_start() {
   }
   p->looping = isLoop;
   p->play();
+}
+
+BubbleManager* BubbleManager::Emit(platform::Engine& engine, platform::Vec2 at, float rateOverTime, int maxParticles,
+                                   float xscale, float lifetime) {
+  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0);
+  if (!tmpl) return nullptr;
+  platform::GameObject& go = engine.instantiate(*tmpl, {at.x, at.y, 0});
+  engine.destroy(&go, lifetime);
+  BubbleManager* bm = go.get_component<BubbleManager>();
+  if (!bm) return nullptr;
+  // Before its start, which puts them into the particles.
+  bm->rateOverTime = rateOverTime;
+  bm->maxParticles = maxParticles;
+  if (xscale >= 0) bm->xscale = xscale;
+  return bm;
 }

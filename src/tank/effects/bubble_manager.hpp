@@ -6,9 +6,11 @@
 
 #include "foundation/material.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 
 namespace platform {
+class Engine;
 class ParticleSystem;
 }
 
@@ -28,6 +30,11 @@ class BubbleManager : public platform::Behaviour {
 
   // The emission time the settings give.
   float EmissionDuration() const;
+
+  // The catalogue's bubble emitter at a point with these settings (a negative xscale keeps the
+  // default width), destroyed after lifetime seconds; none when the catalogue has none.
+  static BubbleManager* Emit(platform::Engine& engine, platform::Vec2 at, float rateOverTime, int maxParticles,
+                             float xscale, float lifetime);
 
  protected:
   void on_start() override;

@@ -12,6 +12,7 @@
 #include "platform/animation/tween.hpp"
 #include "tank/fish/fish_tank.hpp"
 #include "tank/fish/jl_fish.hpp"
+#include "tank/effects/bubble_manager.hpp"
 
 using platform::Vec2;
 
@@ -46,14 +47,7 @@ Vec2 FloorFishSteps::WalkStep(Vec2 pos, Vec2 target, bool chasing, float speed, 
 }
 
 void FloorFishSteps::ShowLandingBubbles(platform::Engine& engine, Vec2 at) {
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0);
-  if (!tmpl) return;
-  platform::GameObject& bubbles = engine.instantiate(*tmpl, {at.x, at.y, 0});
-  if (auto* ps = bubbles.get_component<platform::ParticleSystem>()) {
-    ps->rate_over_time = 3;
-    ps->max_particles = 5;
-  }
-  engine.destroy(&bubbles, 10);
+  BubbleManager::Emit(engine, at, 3, 5, -1, 10);
 }
 
 float FloorFishSteps::WorldYOfScreenHeight(const platform::Engine&, float pixels) {

@@ -4,6 +4,7 @@
 #include "platform/physics/collider_2d.hpp"
 #include "platform/core/game_object.hpp"
 #include "tank/aliens/jl_alien.hpp"
+#include "tank/effects/blue_circle_explosion.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/shi_wu.hpp"
@@ -100,6 +101,10 @@ GameObject* GameManagerFishTank::CreateJingBi(JingBiType type, platform::Vec2 po
 
 void GameManagerFishTank::ShowFishBlood(platform::Vec2 pos) {
   if (GameManager* gm = controller()) gm->ShowFishBlood(pos);
+}
+
+void GameManagerFishTank::ShowBlueCircleExplosion(platform::Vec2 pos) {
+  BlueCircleExplosion::Show(game_object().engine(), pos);
 }
 
 // Only a golden bug that is still in the tank: one on its way to the counter is not food.

@@ -26,6 +26,7 @@ class GameManagerFishTank : public platform::Component, public FishTank {
   platform::GameObject* ObtainAnimalLampFish() const override;
   platform::GameObject* CreateJingBi(JingBiType type, platform::Vec2 pos, int sortingorder, bool iscancollect) override;
   void ShowFishBlood(platform::Vec2 pos) override;
+  void ShowBlueCircleExplosion(platform::Vec2 pos) override;
   bool IsGoldenBug(const platform::Collider2D& other) const override;
   bool TryAlienBite(const platform::Collider2D& other) override;
   bool TakeBtiDrop(const platform::Collider2D& other) override;

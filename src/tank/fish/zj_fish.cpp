@@ -15,6 +15,7 @@
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
 #include "platform/animation/tweens.hpp"
+#include "tank/effects/bubble_manager.hpp"
 
 using platform::GameObject;
 using platform::Random;
@@ -360,6 +361,11 @@ void ZJFish::PlayDropFromTopAnimation() {
     isNeedDropFromTop = false;
     isDelayFishMove = false;
     isInAvailableSwimArea = true;
+    Vec3 at = transform().position();
+    if (type == ZJFishType::BigSRY)
+      BubbleManager::Emit(game_object().engine(), {at.x, at.y}, 3, 6, -1, 5.8f);
+    else
+      BubbleManager::Emit(game_object().engine(), {at.x, at.y}, 3, 4, 0.24f, 5.8f);
   });
 }
 

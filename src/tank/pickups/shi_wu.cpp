@@ -14,6 +14,7 @@
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
 #include "platform/animation/tweens.hpp"
+#include "tank/effects/blue_circle_explosion.hpp"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -149,7 +150,8 @@ std::string ShiWu::GetSaveData() const {
 
 void ShiWu::on_trigger_enter(platform::Collider2D& other) {
   if (type != ShiWuType::yaoshui || !other.game_object().compare_tag("Ground")) return;
-  // The blue circle burst comes with the effects catalogue; the sound is here already.
+  Vec3 p = transform().position();
+  BlueCircleExplosion::Show(game_object().engine(), {p.x, p.y + 0.05f});
   AudioManager::PlaySound(SoundType::Explode3, 1);
 }
 
