@@ -62,7 +62,7 @@ GameObject& Group(platform::Engine& e, const char* name, GameObject& parent, Vec
 
 GameObject& BuildKDouBShengPanel(platform::Engine& e, GameObject& gui) {
   using A = AnimailType;
-  GameObject& root = mw::stretch(e, "KDouBShengCanvas", gui);
+  GameObject& root = mw::overlay_layer(e, "KDouBShengCanvas", gui);
   mw::backdrop(e, root, 0.45f);
   GameObject& top = mw::ui(e, "TopPanel", root, {0.5f, 1}, {0.5f, 1}, {0, -90}, {760, 70});
   GameObject& title = mw::ui(e, "Title", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, 0}, {560, 50});

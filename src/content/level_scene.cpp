@@ -14,9 +14,11 @@
 #include "content/no_network_panel_builder.hpp"
 #include "content/service_wrappers.hpp"
 #include "content/store_panel_builder.hpp"
+#include "content/top_bar_layout.hpp"
 #include "content/pickup_templates.hpp"
 #include "content/shop_bar_art.hpp"
 #include "content/xni_scene_parts.hpp"
+#include "foundation/global.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
 #include "level/total_money.hpp"
@@ -28,6 +30,7 @@
 #include "modes/levels/risk_level_def.hpp"
 #include "modes/adventure/risk_lv.hpp"
 #include "platform/physics/box_collider_2d.hpp"
+#include "platform/services/ad_types.hpp"
 #include "platform/ui/button.hpp"
 #include "foundation/tremlocam_shake.hpp"
 #include "platform/graphics/camera.hpp"
@@ -288,16 +291,41 @@ void add_top_bar(Engine& e, GameObject& gui, const LevelScene& scene) {
                                           look_face(Look::Green, {44, 44}));
   menu_widgets::caption(e, plus, "+", 36, Color::white());
   ui(e, "BKeMoveEndPosMark", shells, {0, 0.5f}, {0.5f, 0.5f}, {29, 0}, {0, 0});
+  // The mode's own counter: the time left, or the challenge's rising prices.
+  GameObject* modeUi = nullptr;
+  if (scene.mode == GameMode::Timekeeping) {
+    GameObject& timeUi = ui(e, "SJianModeUI", gui, {1, 1}, {1, 1}, {-502, -8}, {220, 56});
+    picture(timeUi, look_face(Look::Blue, {220, 56}));
+    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
+    timeUi.set_active(false);
+    modeUi = &timeUi;
+  }
+  if (scene.mode == GameMode::TZhan) {
+    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {1, 1}, {1, 1}, {-502, -8}, {240, 56});
+    picture(challengeUi, look_face(Look::Red, {240, 56}));
+    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
+    challengeUi.set_active(false);
+    modeUi = &challengeUi;
+  }
+  // Right to left in the bar, the pause button, the shells, the coins, the mode's counter and the
+  // level's name; those that do not fit right of the banner's place go into a row under it.
+  auto& bar = top.add_component<TopBarLayout>();
+  bar.barHeight = kTopBarHeight;
+  bar.banner = {static_cast<float>(Global::AdmobBannerTopXOffset), 0, platform::standard_banner_size.x,
+                platform::standard_banner_size.y};
+  bar.controls = {&pause, &shells};
   // The virtual aquarium pays in shells alone and has no level caption.
   if (scene.mode == GameMode::XNi) return;
   GameObject& moneyBg = menu_widgets::counter(e, "MoneyBg", layout, {1, 0.5f}, {1, 0.5f}, {-282, 0}, {200, 56},
                                               menu_widgets::coin_icon(), "MoneyIconMark");
   counter_number(e, "TotalMoney", moneyBg, 130).game_object().add_component<TotalMoney>();
+  bar.controls.emplace_back(&moneyBg);
+  if (modeUi) bar.controls.emplace_back(modeUi);
 
-  // Beside the coins, clear of the banner ad at the top left.
   GameObject& caption = ui(e, "TxtWhickLevel", gui, {1, 1}, {1, 1}, {-502, -12}, {300, 48});
   // The adventure's controller writes the level's name; the other modes show their own panels.
   label(caption, "", 30, menu_widgets::colours::gold, platform::DrawItem::Align::Right);
+  bar.controls.emplace_back(&caption);
 }
 
 // A picture pointing left at a shop button, saying what to buy there.
@@ -342,6 +370,7 @@ void build_level(Engine& e, const LevelScene& scene) {
   GameObject& canvasObject = e.create_object("Canvas");
   auto& canvas = canvasObject.add_component<platform::Canvas>();
   canvas.sorting_layer = "GUI";
+  canvas.sorting_order = menu_widgets::kHudSortingOrder;
   GameObject& gui = stretch(e, "GUI", canvasObject);
   add_top_bar(e, gui, scene);
   if (scene.mode == GameMode::XNi)
@@ -369,24 +398,19 @@ void build_level(Engine& e, const LevelScene& scene) {
   }
   ui(e, "BubblePlaceHolder", gui, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
-  // The modes' panels of the top bar, under the panels and dialogs that dim the screen.
-  if (scene.mode == GameMode::Timekeeping) {
-    GameObject& timeUi = ui(e, "SJianModeUI", gui, {0.5f, 1}, {0.5f, 1}, {-80, -8}, {220, 56});
-    picture(timeUi, look_face(Look::Blue, {220, 56}));
-    label(stretch(e, "RemainingSJianText", timeUi), "", 32, menu_widgets::colours::gold);
-    timeUi.set_active(false);
-  }
-  if (scene.mode == GameMode::TZhan) {
-    // Right of the banner ad at the top left, as the time mode's clock is.
-    GameObject& challengeUi = ui(e, "TZhanMDUI", gui, {0.5f, 1}, {0.5f, 1}, {-70, -8}, {240, 56});
-    picture(challengeUi, look_face(Look::Red, {240, 56}));
-    label(stretch(e, "Text", challengeUi), "PRICES RISE!", 26, Color::white());
-    challengeUi.set_active(false);
-  }
 
+  // The overlays: each sorts above the tank, the controls and what flies to the counters.
   BuildKDouBShengPanel(e, gui);
 
-  GameObject& sub = stretch(e, "SubCanvas", gui);
+  GameObject& sub = menu_widgets::overlay_layer(e, "SubCanvas", gui);
+  if (scene.level == LevelType::LVBoss) {
+    // A tip pointing at the egg button, not an overlay: the whole egg must stay pressable. First
+    // in the layer, so that every panel opened later covers it.
+    const float y = -kTopBarHeight + slot_y(2) - (kShopSlotHeight - 3) / 2;
+    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 0.5f}, {kShopBarWidth + 2, y}, {340, 60});
+    picture(tip, menu_prompt_sprite("EndBossLevelTipFace", "TAP THE WHOLE EGG TO FINISH!"));
+    tip.set_active(false);
+  }
   LevelPanels::build_pause_panel(e, sub);
   LevelPanels::build_game_over_panel(e, sub);
   if (scene.mode != GameMode::XNi) LevelPanels::build_revive_panel(e, sub);
@@ -395,13 +419,6 @@ void build_level(Engine& e, const LevelScene& scene) {
   DialogPanelBuilder::build(e, sub, dialog);
   NoNetworkPanelBuilder::build(e, sub);
   StorePanelBuilder::build(e, sub);
-  if (scene.level == LevelType::LVBoss) {
-    // A tip pointing at the egg button, not an overlay: the whole egg must stay pressable.
-    const float y = -kTopBarHeight + slot_y(2) - (kShopSlotHeight - 3) / 2;
-    GameObject& tip = ui(e, "EndBossLevelTip", sub, {0, 1}, {0, 0.5f}, {kShopBarWidth + 2, y}, {340, 60});
-    picture(tip, menu_prompt_sprite("EndBossLevelTipFace", "TAP THE WHOLE EGG TO FINISH!"));
-    tip.set_active(false);
-  }
 
   // The pearl oyster's spot on the sand, under the background it belongs to (the aquarium's own
   // background holds its ornaments' spots too).

@@ -199,6 +199,8 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
 
 void MainMenuSceneBuilder::build(Engine& e) {
   GameObject& canvasObject = open_menu_scene(e, "MenuSea");
+  // Above the bubbles rising from the sea floor, which share its sorting layer.
+  canvasObject.get_component<platform::Canvas>()->sorting_order = kHudSortingOrder;
 
   GameObject& t = ui(e, "Title", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130});
   GameObject& shadow = stretch(e, "Shadow", t);

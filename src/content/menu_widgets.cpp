@@ -121,6 +121,15 @@ GameObject& text_button(Engine& e, const char* name, GameObject& parent, Vec2 an
   return b;
 }
 
+GameObject& overlay_layer(Engine& e, const char* name, GameObject& parent) {
+  GameObject& go = stretch(e, name, parent);
+  auto& c = go.add_component<platform::Canvas>();
+  c.override_sorting = true;
+  c.sorting_layer = "GUI";
+  c.sorting_order = kOverlaySortingOrder;
+  return go;
+}
+
 GameObject& backdrop(Engine& e, GameObject& parent, float alpha) {
   GameObject& b = stretch(e, "Backdrop", parent);
   b.set_tag("Button");

@@ -51,6 +51,14 @@ platform::SpritePtr look_face(Look look, platform::Vec2 size);
 platform::GameObject& text_button(platform::Engine& e, const char* name, platform::GameObject& parent,
                                   platform::Vec2 anchor, platform::Vec2 pivot, platform::Vec2 pos,
                                   platform::Vec2 size, const std::string& text, Look look, float textSize = 32);
+// Where a screen's UI sorts on the "GUI" layer, which the tank's own effects share. The screen's
+// controls (its canvas) sit above the tank's bubbles; a pickup flying from the tank to its counter
+// (order 23392) passes over the controls; the screen's modal overlays cover all of them.
+inline constexpr int kHudSortingOrder = 1000;
+inline constexpr int kOverlaySortingOrder = 30000;
+// A full-size layer under a screen's canvas that sorts on its own at the overlay order: the
+// panels, store and dialogs put in it cover the whole tank and the screen's controls.
+platform::GameObject& overlay_layer(platform::Engine& e, const char* name, platform::GameObject& parent);
 // A full-screen backdrop tagged "Button" that swallows presses.
 platform::GameObject& backdrop(platform::Engine& e, platform::GameObject& parent, float alpha);
 // A cream panel with a wooden rim centred at pos; it catches presses.

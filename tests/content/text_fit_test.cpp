@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "built_scene.hpp"
 #include "content/scene_catalogue.hpp"
 #include "foundation/global.hpp"
 #include "level/game_manager.hpp"
@@ -19,13 +21,12 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/headless/dump.hpp"
-#include "platform/storage/memory_pref_store.hpp"
+#include "platform/services/ad_types.hpp"
 
 namespace {
 
-struct Screen {
-  int width, height;
-};
+using contenttest::Built;
+using contenttest::Screen;
 
 // Labels whose lines do not fit, one line of the report each.
 std::string misfits(platform::Engine& engine, const std::string& where) {
@@ -38,25 +39,6 @@ std::string misfits(platform::Engine& engine, const std::string& where) {
   }
   return out;
 }
-
-// A scene built on a fresh store at a screen size, its start-up run.
-struct Built {
-  platform::Engine engine;
-  Built(const std::string& scene, Screen screen) {
-    Global::isGamePaused = false;
-    engine.set_prefs(std::make_shared<platform::MemoryPrefStore>());
-    engine.screen().resize(screen.width, screen.height);
-    content::register_scenes();
-    ok = engine.load_scene_now(scene);
-    frames(3);  // the scene's start-up writes its labels
-  }
-  ~Built() { Global::isGamePaused = false; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step(1.0 / 60, {});
-  }
-  GameManager& gm() { return *engine.find("GameManager")->get_component<GameManager>(); }
-  bool ok = false;
-};
 
 std::string where(const std::string& name, Screen s) {
   return name + "@" + std::to_string(s.width) + "x" + std::to_string(s.height);
@@ -105,6 +87,40 @@ TEST_P(TextFit, TheTextsALevelWritesWhileItRunsFitToo) {
     report += misfits(b.engine, where(c.scene, GetParam()));
   }
   EXPECT_TRUE(report.empty()) << report;
+}
+
+// The banner ad of a level sits at (120, 0) from the screen's top-left corner; whatever the top
+// bar shows (a label only once it has text) must stay out from under it. One level screen of
+// each mode: they share one builder, and differ in what their bar holds.
+TEST_P(TextFit, NoTopBarControlSitsUnderTheBannersPlace) {
+  const Screen screen = GetParam();
+  const float left = static_cast<float>(Global::AdmobBannerTopXOffset);
+  const float right = left + platform::standard_banner_size.x;
+  const float top = static_cast<float>(screen.height), bottom = top - platform::standard_banner_size.y;
+  std::string report;
+  for (const char* scene : {"RiskLV1", "BossLevel", "SJianModeLevel1", "TZhanMDLevel1", "XNiScene"}) {
+    Built b(scene, screen);
+    ASSERT_TRUE(b.ok) << scene;
+    nlohmann::json dump = nlohmann::json::parse(platform::dump_json(b.engine));
+    int controls = 0;
+    for (const auto& o : dump["objects"]) {
+      const std::string path = o["path"];
+      const std::string parent = path.substr(0, path.rfind('/'));
+      if (parent != "Canvas/GUI" && parent != "Canvas/GUI/TopRightUILayout") continue;
+      if (path == "Canvas/GUI/TopBar" || !o["active"].get<bool>() || !o.contains("rect")) continue;
+      const auto& c = o["components"];
+      const bool text = std::find(c.begin(), c.end(), "Text") != c.end();
+      if (!text && std::find(c.begin(), c.end(), "Image") == c.end()) continue;
+      if (text && o["fields"]["text"].get<std::string>().empty()) continue;
+      const auto& r = o["rect"];
+      const float x0 = r["x"], y0 = r["y"], x1 = x0 + r["width"].get<float>(), y1 = y0 + r["height"].get<float>();
+      ++controls;
+      if (x0 < right && x1 > left && y0 < top && y1 > bottom) report += where(scene, screen) + " " + path + "\n";
+    }
+    // The pause button and the shells at least: the paths the check reads still lead somewhere.
+    EXPECT_GE(controls, 2) << where(scene, screen);
+  }
+  EXPECT_TRUE(report.empty()) << "under the banner:\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::Values(Screen{1280, 720}, Screen{640, 480}),
