@@ -10,6 +10,7 @@
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "tank/pickups/jing_bi.hpp"
+#include "pets/jl_animal.hpp"
 #include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
@@ -174,8 +175,6 @@ TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   // The level's own eighteen pets leave: this test places its own.
   for (auto& ref : gm().pickedAnimalList) engine.destroy(ref.get());
   gm().pickedAnimalList.clear();
-  AssetManager& am = AssetManager::GetAssetManager();
-  fill(am.animalTemplates, 24, "Animal");
   swimmer(ZJFishType::Little, {0, 1});
   EXPECT_TRUE(GameManager::IsNoPosition(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0})));
   GameObject* far = gm().DisplayAnimal(AnimailType::Whale, false);
@@ -184,7 +183,7 @@ TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   hidden->transform().set_position({0, 2, 0});
   hidden->set_active(false);
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 2);
-  of(hidden).isDead = true;
+  JLAnimal::Of(hidden)->isDead = true;
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 4);
 }
 
@@ -193,7 +192,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
   for (AnimailType t : {AnimailType::WoLiu, AnimailType::Whale, AnimailType::Conch})
     pets.push_back(gm().DisplayAnimal(t, false));
   GameObject* locked = gm().DisplayAnimal(AnimailType::SeaHorse, false);
-  of(locked).isLockedByGuideBomb = true;
+  JLAnimal::Of(locked)->isLockedByGuideBomb = true;
   EXPECT_EQ(gm().ObtainAnimalsForGuideBomb(), pets) << "fewer than 4: all, in list order";
   pets.push_back(gm().DisplayAnimal(AnimailType::LampFish, false));
   for (int i = 0; i < 20; ++i) {
@@ -204,7 +203,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
     EXPECT_EQ(distinct.count(locked), 0u);
   }
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), pets[1]);
-  of(pets[1]).isDead = true;
+  JLAnimal::Of(pets[1])->isDead = true;
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), nullptr);
 
   ZJFish& a = swimmer(ZJFishType::Little, {0, 0});
