@@ -8,6 +8,7 @@
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/effect_templates.hpp"
+#include "content/k_dou_b_sheng_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/no_network_panel_builder.hpp"
@@ -401,9 +402,7 @@ void build_level(Engine& e, const LevelScene& scene) {
 
 
   // The overlays: each sorts above the tank, the controls and what flies to the counters.
-  GameObject& tadpole = menu_widgets::overlay_layer(e, "KDouBShengCanvas", gui);
-  menu_widgets::backdrop(e, tadpole, 0.55f);
-  tadpole.set_active(false);
+  BuildKDouBShengPanel(e, gui);
 
   GameObject& sub = menu_widgets::overlay_layer(e, "SubCanvas", gui);
   if (scene.level == LevelType::LVBoss) {

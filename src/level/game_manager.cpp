@@ -10,6 +10,7 @@
 #include "frontend/store.hpp"
 #include "pets/animal_flash_fish.hpp"
 #include "pets/animal_q_ei.hpp"
+#include "pets/k_dou_b_sheng_panel.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -83,7 +84,7 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// The shop reveals a grow-up brings, then the grown fish.
+// The shop unlocks come with the shop bar's buttons; the grown fish is made here.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
                                       int generateJingBiTimeCountTmp, Vec2 nextPos, int sortingOrder,
                                       int timercounForChildBirth, bool isXNiLevelFish,
@@ -168,6 +169,8 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  if (KDouBShengPanel* panel = kDouBShengPanel ? kDouBShengPanel->get_component<KDouBShengPanel>() : nullptr)
+    panel->onKDouBShengDidSelectedItemEvent.add_listener([this](AnimailType type) { OnKDouBShengPanelDidSelectItem(type); });
   BindLevelFlowPanels();
   StartCheckNetwork();
 
@@ -446,7 +449,11 @@ void GameManager::DispatchTap(Vec2 p) {
       DisplayAnimalRecharingTip({at.x, at.y});
       break;
     }
-    case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
+    case TapAction::CancelWaitAndOpenPanel:
+      cancel(singleTouchOnAnimalWait);
+      DisplayKDouBShengPanel();
+      break;
+    case TapAction::OpenTransformationPanel: DisplayKDouBShengPanel(); break;
     case TapAction::ZhengZhuBeiDidTouch:
     case TapAction::FlashFishTouched:
     case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
@@ -482,6 +489,11 @@ void GameManager::SingleTouchOnAnimal(GameObject& pet) {
     singleTouchOnAnimalWait = 0;
     if (GameObject* go = ref.get()) TouchPetByTag(*go);
   });
+}
+
+void GameManager::DisplayKDouBShengPanel() {
+  if (KDouBShengPanel* panel = kDouBShengPanel ? kDouBShengPanel->get_component<KDouBShengPanel>() : nullptr)
+    panel->Display();
 }
 
 void GameManager::TouchPetByTag(GameObject& pet) {
@@ -833,10 +845,9 @@ namespace {
 JLFish* FishOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLFish>(ref); }
 JLAlien* AlienOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLAlien>(ref); }
 bool AlienAlive(const JLAlien* a) { return a && !a->isDead; }
-// An object in a pet list without a pet class counts as a dead pet of no kind.
 bool AnimalIsDead(const GameObject& pet) {
   JLAnimal* a = JLAnimal::Of(&pet);
-  return !a || a->isDead;
+  return a && a->isDead;
 }
 int AnimalKind(const GameObject& pet) {
   JLAnimal* a = JLAnimal::Of(&pet);

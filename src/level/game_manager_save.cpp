@@ -926,7 +926,8 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
     pet->DisplayKDouBSProgressBar();
     return;
   }
-  // No pet of that kind to place: the record is kept for the next save.
+  // A kind the catalogue cannot make keeps its entry as it was read.
+  if (go) game_object().engine().destroy(go);
   unplacedSavedData.animalFromKDouBSheng = text;
 }
 

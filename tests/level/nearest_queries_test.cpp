@@ -10,7 +10,8 @@
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "tank/pickups/jing_bi.hpp"
-#include "tank_scene_fixture.hpp"
+#include "pets/jl_animal.hpp"
+#include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using platform::GameObject;
 using platform::Vec2;
 
-class NearestQueries : public TankScene {
+class NearestQueries : public StandInScene {
  public:
   ShiWu& pellet(ShiWuType type, Vec2 at) {
     gm().CreateShiWu(type, at, true);
@@ -37,6 +38,18 @@ class NearestQueries : public TankScene {
     if (!gm().bkeManager) gm().bkeManager = &engine.create_object("BKeManager").add_component<BKeManager>();
     return *gm().bkeManager->CreateBKeByType(BKeType::Gray, at, "Game", 0);
   }
+  // An alien of that kind in the list, alive.
+  template <class A>
+  void alien() {
+    GameObject& go = engine.create_object("Alien");
+    go.add_component<A>();
+    gm().alienList.emplace_back(&go);
+  }
+};
+
+class PangZiForTest : public JLAlien {
+ public:
+  AlienType GetAlienType() const override { return AlienType::Pangzi; }
 };
 
 Vec2 PositionOrNone(const GameObject* go) {
@@ -133,7 +146,7 @@ TEST_F(NearestQueries, WhileAnAlienLivesFishFindNothing) {
     pellet(ShiWuType::Little, {0, 1});
     swimmer(ZJFishType::Little, {0, 2});
     coin(JingBiType::YinSe, {0, 3});
-    if (a == PangZi) gm().ShowPangZiAlien({5, 5});
+    if (a == PangZi) alien<PangZiForTest>();
     if (a == LongBone) gm().ShowLongBoneAlien({5, 5});
     const bool fishSearch = a == None;
     EXPECT_EQ(gm().ObtainClosestShiwu({0, 0}, false, false, ShiWuType::Little) != nullptr, fishSearch) << a;
@@ -170,7 +183,7 @@ TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   hidden->transform().set_position({0, 2, 0});
   hidden->set_active(false);
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 2);
-  pet(hidden).isDead = true;
+  JLAnimal::Of(hidden)->isDead = true;
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 4);
 }
 
@@ -179,7 +192,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
   for (AnimailType t : {AnimailType::WoLiu, AnimailType::Whale, AnimailType::Conch})
     pets.push_back(gm().DisplayAnimal(t, false));
   GameObject* locked = gm().DisplayAnimal(AnimailType::SeaHorse, false);
-  pet(locked).isLockedByGuideBomb = true;
+  JLAnimal::Of(locked)->isLockedByGuideBomb = true;
   EXPECT_EQ(gm().ObtainAnimalsForGuideBomb(), pets) << "fewer than 4: all, in list order";
   pets.push_back(gm().DisplayAnimal(AnimailType::LampFish, false));
   for (int i = 0; i < 20; ++i) {
@@ -190,7 +203,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
     EXPECT_EQ(distinct.count(locked), 0u);
   }
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), pets[1]);
-  pet(pets[1]).isDead = true;
+  JLAnimal::Of(pets[1])->isDead = true;
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), nullptr);
 
   ZJFish& a = swimmer(ZJFishType::Little, {0, 0});
@@ -207,7 +220,7 @@ TEST_F(NearestQueries, LookupsByIdentifier) {
   f.game_object().set_active(false);
   EXPECT_EQ(gm().GetFishObjectByUniqueID("fish-1"), &f.game_object()) << "dead or not, active or not";
   EXPECT_EQ(gm().GetFishObjectByUniqueID("nobody"), nullptr);
-  gm().ShowPangZiAlien({0, 0});
+  alien<PangZiForTest>();
   gm().alienList.back()->get_component<JLAlien>()->uniqueID = "alien-1";
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::Pangzi, "alien-1"), gm().alienList.back().get());
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::LongBoneSharpHead, "alien-1"), nullptr);

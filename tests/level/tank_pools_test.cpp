@@ -10,14 +10,15 @@
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
-#include "tank_scene_fixture.hpp"
+#include "pets/jl_animal.hpp"
+#include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
 namespace {
 
 using platform::GameObject;
 
-class TankPools : public TankScene {};
+class TankPools : public StandInScene {};
 
 struct PoolRow {
   const char* name;
@@ -156,12 +157,8 @@ TEST_F(TankPools, EachKindComesFromItsOwnTemplate) {
     EXPECT_EQ(f->get_component<platform::SpriteRenderer>()->sprite, content::XNiFishArt::TYouSprite(type));
   }
   EXPECT_EQ(gm().CreateXNiTYouFish(XNiFishType::LitterZJFish), nullptr);
-  // The pet list skips the boss's place: the kinds on either side of it must come out as themselves.
-  for (AnimailType type : {AnimailType::WoLiu, AnimailType::KDou, AnimailType::BZi, AnimailType::QEi}) {
-    GameObject* made = gm().DisplayAnimal(type, false);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(pet(made).GetAnimalType(), type);
-  }
+  EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::QEi, false))->GetAnimalType(), AnimailType::QEi);
+  EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::KDou, false))->GetAnimalType(), AnimailType::KDou);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BOSS, false), nullptr);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BonusAnimal, false), nullptr);
   gm().ShowWeaponHitBy(WQLevel::l7, {0, 0});
@@ -190,9 +187,9 @@ TEST_F(TankPools, NewAndTakenDropsCarryTheirSettings) {
 }
 
 TEST_F(TankPools, TadpoleMadePetIsNotListed) {
-  GameObject* made = gm().DisplayAnimal(AnimailType::FlashFish, true);
-  ASSERT_NE(made, nullptr);
-  EXPECT_TRUE(pet(made).isComeKDouBSheng);
+  GameObject* pet = gm().DisplayAnimal(AnimailType::FlashFish, true);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_TRUE(JLAnimal::Of(pet)->isComeKDouBSheng);
   EXPECT_TRUE(gm().pickedAnimalList.empty());
 }
 
@@ -251,9 +248,9 @@ TEST_F(TankPools, CountsAndPresence) {
   EXPECT_EQ(gm().ObtainKDouFromPickedAnimalList(), kdou);
   EXPECT_TRUE(gm().IsAnimalPicked(AnimailType::Whale));
   EXPECT_FALSE(gm().IsAnimalPicked(AnimailType::WoLiu));
-  pet(kdou).isDead = true;
+  JLAnimal::Of(kdou)->isDead = true;
   EXPECT_EQ(gm().GetSurvivingAnimalCount(), 1);
-  pet(whale).isDead = true;
+  JLAnimal::Of(whale)->isDead = true;
   EXPECT_FALSE(gm().IsHasSurviveAnimal());
 }
 

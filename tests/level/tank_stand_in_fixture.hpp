@@ -1,18 +1,13 @@
 #pragma once
-// A level scene on the real catalogue, emptied of its starting fish so that each test places its
-// own, with short ways to a placed pet's and fish's class.
-#include <string>
-#include <vector>
-
+// A level scene with the real catalogue whose starting fish have left and whose per-frame work
+// stays out of the way: the tests of the tank's lists, pools and queries place their own.
 #include "level_scene_fixture.hpp"
-#include "pets/jl_animal.hpp"
 #include "platform/core/game_object.hpp"
-#include "tank/fish/jl_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {
 
-class TankScene : public LevelScene {
+class StandInScene : public LevelScene {
  protected:
   void SetUp() override {
     LevelScene::SetUp();
@@ -24,7 +19,6 @@ class TankScene : public LevelScene {
     // place their own fish and tap nothing, so the level's per-frame work stays out of the way.
     gm().isLevelFail = true;
   }
-  static JLAnimal& pet(platform::GameObject* go) { return *JLAnimal::Of(go); }
   static ZJFish& fish(platform::GameObject* go) { return *go->get_component<ZJFish>(); }
   platform::GameObject* littleFish(platform::Vec2 at) {
     return gm().CreateZJFish(ZJFishType::Little, at, Direction::Left, false, false, 0, 0, {}, 0, 0, false, nullptr);
