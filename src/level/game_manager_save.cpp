@@ -30,7 +30,6 @@
 #include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
-#include "level/tank_stand_in.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/total_money.hpp"
 #include "platform/core/engine.hpp"
@@ -489,17 +488,10 @@ std::string GameManager::GetPickedAnimalSaveData() const {
   for (auto& ref : pickedAnimalList) {
     GameObject* go = ref.get();
     JLAnimal* pet = JLAnimal::Of(go);
-    TankStandIn* s = TankStandIn::Of(go);
+    if (!pet || pet->isDead) continue;
     AnimalDataDict entry;
-    if (pet) {
-      if (pet->isDead) continue;
-      entry.type = pet->GetAnimalType();
-      entry.dataString = pet->ObtainSaveData();
-    } else {
-      if (!s || s->isDead) continue;
-      entry.type = static_cast<AnimailType>(s->kind);
-      entry.dataString = s->dataString;
-    }
+    entry.type = pet->GetAnimalType();
+    entry.dataString = pet->ObtainSaveData();
     entry.isDead = false;
     entry.isHidden = !go->active_self();
     entry.progress = 0;
@@ -519,13 +511,7 @@ std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
     entry.progress = pet->kdouBShengProgressBarValue;
     return platform::write_record(entry);
   }
-  TankStandIn* s = TankStandIn::Of(go);
-  if (!s) return "";
-  AnimalDataDict entry;
-  entry.type = static_cast<AnimailType>(s->kind);
-  entry.dataString = s->dataString;
-  entry.progress = s->kdouBShengProgressBarValue;
-  return platform::write_record(entry);
+  return "";
 }
 
 std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
@@ -960,16 +946,9 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
     pet->DisplayKDouBSProgressBar();
     return;
   }
-  TankStandIn* s = TankStandIn::Of(go);
-  if (!s) {
-    unplacedSavedData.animalFromKDouBSheng = text;
-    return;
-  }
-  theAnimalFromKDouBSheng = go;
-  s->dataString = entry.dataString;
-  s->kdouBShengProgressBarValue = entry.progress;
-  // Its bubble and recharge bar (DisplayKDouBShengBubble, DisplayKDouBSProgressBar) come with
-  // the pets.
+  // A kind the catalogue cannot make keeps its entry as it was read.
+  if (go) game_object().engine().destroy(go);
+  unplacedSavedData.animalFromKDouBSheng = text;
 }
 
 void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {

@@ -73,6 +73,18 @@ TEST_F(PetPowers, TheTadpoleTurnsIntoTheChosenPetAtItsPlaceAndBack) {
   EXPECT_FALSE(gm().IsHasAnimalTortoiseExist());
 }
 
+TEST_F(PetPowers, TheChangeShowsABubbleOnTheNewPetThatBurstsByItself) {
+  tadpole();
+  gm().OnKDouBShengPanelDidSelectItem(AnimailType::Tortoise);
+  platform::GameObject* bubble = made()->game_object().find("KDouBShengBubble");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->get_component<platform::SpriteRenderer>()->sorting_order,
+            made()->game_object().get_component<platform::SpriteRenderer>()->sorting_order + 1);
+  platform::Ref<platform::GameObject> ref(bubble);
+  seconds(1.2);
+  EXPECT_FALSE(ref);
+}
+
 // A made whale that leaves, however it leaves, lets out the fish it holds when no picked whale
 // is left to do it.
 TEST_F(PetPowers, AMadeWhaleThatLeavesFreesTheFishInItsMouth) {
