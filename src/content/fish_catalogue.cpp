@@ -249,7 +249,9 @@ void AddFishNameCanvas(platform::GameObject& root, float height) {
   name.add_component<platform::RectTransform>().set_size_delta({2.4f, 0.28f});
   auto& text = name.add_component<platform::Text>();
   text.font_size = 0.2f;
-  text.wrap = false;  // one line: a name is short
+  text.wrap = false;  // one line, smaller for a long name
+  text.fit = platform::TextFit::Shrink;
+  text.min_font_size = 0.1f;
   text.bold = true;
   text.sorting_layer = "Game";
   text.set_color(Color::rgb(255, 250, 225));
@@ -258,7 +260,7 @@ void AddFishNameCanvas(platform::GameObject& root, float height) {
 
 void FillFishCatalogue(AssetManager& am) {
   using T = ZJFishType;
-  // The catalogue lists the kinds in its own order; the floor fish (10, 11) come with their kinds.
+  // The catalogue lists the kinds in its own order; the floor fish fill 10 and 11 (floor_fish_templates).
   const T templateOrder[] = {T::Little,        T::Medium,         T::biggest, T::Crown, T::XiaoSRY, T::XXFish, T::BigHead,
                              T::LittleFishMom, T::MediumFishMom,  T::BiggestFishMom};
   am.zjFishTemplates.clear();

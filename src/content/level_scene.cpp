@@ -8,6 +8,7 @@
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/effect_templates.hpp"
+#include "content/k_dou_b_sheng_panel_builder.hpp"
 #include "content/level_panels.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/no_network_panel_builder.hpp"
@@ -155,7 +156,9 @@ void add_tank(Engine& e) {
   auto& gsr = ground.add_component<platform::SpriteRenderer>();
   gsr.sprite = floorSprite;
   gsr.sorting_layer = "Background";
-  gsr.sorting_order = 1;
+  // In front of the background life, which swims about order 1000 of this layer: the schools,
+  // the boat's shadow and the bubble columns beside it go behind the sand, not over it.
+  gsr.sorting_order = 1100;
   // Its top stands above the pellets' floor line so that a landing potion still touches it.
   ground.add_component<platform::BoxCollider2D>(Vec2{12.8f, kFloorHeight});
 }
@@ -399,9 +402,7 @@ void build_level(Engine& e, const LevelScene& scene) {
 
 
   // The overlays: each sorts above the tank, the controls and what flies to the counters.
-  GameObject& tadpole = menu_widgets::overlay_layer(e, "KDouBShengCanvas", gui);
-  menu_widgets::backdrop(e, tadpole, 0.55f);
-  tadpole.set_active(false);
+  BuildKDouBShengPanel(e, gui);
 
   GameObject& sub = menu_widgets::overlay_layer(e, "SubCanvas", gui);
   if (scene.level == LevelType::LVBoss) {

@@ -431,7 +431,7 @@ platform::GameObject& ChildSprite(platform::GameObject& root, const char* name, 
 // other pet.
 void AddNameCanvas(platform::GameObject& root, AnimailType type, Vec2 s) {
   platform::Engine& e = root.engine();
-  const Vec2 size{std::max(0.8f, s.x * 0.8f), 0.22f};
+  const Vec2 size{std::max(1.0f, s.x * 0.9f), 0.28f};
   platform::GameObject& canvas = e.create_object("KDouNameCanvas", &root);
   auto& back = canvas.add_component<platform::Image>();
   back.sorting_layer = "Game";
@@ -518,6 +518,33 @@ void AddKindExtras(AnimailType type, platform::GameObject& root, Vec2 s) {
   }
 }
 
+// The change bubble: a ring of water that swells around the pet and bursts.
+platform::GameTemplate ChangeBubbleTemplate() {
+  auto ring = art::sprite("KDouBShengBubble", {1.4f, 1.4f},
+                          {art::ellipse({0, 0}, {0.96f, 0.96f}, art::Color::rgb(200, 235, 255).with_alpha(0.25f),
+                                        art::Color::rgb(230, 250, 255), 0.04f),
+                           art::ellipse({-0.22f, 0.22f}, {0.18f, 0.12f}, art::Color::rgb(255, 255, 255).with_alpha(0.8f))});
+  auto controller = std::make_shared<AnimatorController>("KDouBShengBubble");
+  AnimationClip pop("Pop", 0.8f);
+  for (int i = 0; i <= 8; ++i) {
+    const float t = 0.1f * static_cast<float>(i);
+    pop.add_key(t, [t](platform::GameObject& g) {
+      const float k = 0.4f + 1.2f * t / 0.8f;
+      g.transform().set_local_scale({k, k, 1});
+      if (auto* sr = g.get_component<platform::SpriteRenderer>()) sr->set_alpha(1 - t / 0.8f);
+    });
+  }
+  pop.add_key(0.8f, [](platform::GameObject& g) { g.engine().destroy(&g); });
+  controller->add_state("Pop", std::move(pop));
+  std::shared_ptr<const AnimatorController> shared = controller;
+  return {"KDouBShengBubble", [ring, shared](platform::GameObject& root) {
+            auto& sr = root.add_component<platform::SpriteRenderer>();
+            sr.sprite = ring;
+            sr.sorting_layer = "Game";
+            root.add_component<platform::Animator>(shared);
+          }};
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> PetAnimatorController(AnimailType type) {
@@ -583,6 +610,7 @@ platform::GameTemplate PetTemplate(AnimailType type) {
 void FillPetTemplates(AssetManager& am) {
   JLAnimal::InstallSeams();
   AnimalQEi::InstallFistContact();
+  am.kdouBShengBubbleTemplate = ChangeBubbleTemplate();
   am.animalTemplates.clear();
   for (int v = 0; v <= static_cast<int>(AnimailType::QEi); ++v) {
     if (v == static_cast<int>(AnimailType::BOSS)) continue;

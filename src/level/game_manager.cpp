@@ -8,9 +8,9 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "frontend/store.hpp"
-#include "level/tank_stand_in.hpp"
 #include "pets/animal_flash_fish.hpp"
 #include "pets/animal_q_ei.hpp"
+#include "pets/k_dou_b_sheng_panel.hpp"
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -169,6 +169,8 @@ void GameManager::CommonStartUp() {
     if (btnStore) btnStore->on_click.add_listener([this] { OnBtnStoreClick(); });
   }
   kDouBShengPanel = engine.find("Canvas/GUI/KDouBShengCanvas");
+  if (KDouBShengPanel* panel = kDouBShengPanel ? kDouBShengPanel->get_component<KDouBShengPanel>() : nullptr)
+    panel->onKDouBShengDidSelectedItemEvent.add_listener([this](AnimailType type) { OnKDouBShengPanelDidSelectItem(type); });
   BindLevelFlowPanels();
   StartCheckNetwork();
 
@@ -449,7 +451,11 @@ void GameManager::DispatchTap(Vec2 p) {
       DisplayAnimalRecharingTip({at.x, at.y});
       break;
     }
-    case TapAction::CancelWaitAndOpenPanel: cancel(singleTouchOnAnimalWait); break;
+    case TapAction::CancelWaitAndOpenPanel:
+      cancel(singleTouchOnAnimalWait);
+      DisplayKDouBShengPanel();
+      break;
+    case TapAction::OpenTransformationPanel: DisplayKDouBShengPanel(); break;
     case TapAction::ZhengZhuBeiDidTouch:
     case TapAction::FlashFishTouched:
     case TapAction::FireQuanTou: TouchPetByTag(hit->game_object()); break;
@@ -485,6 +491,11 @@ void GameManager::SingleTouchOnAnimal(GameObject& pet) {
     singleTouchOnAnimalWait = 0;
     if (GameObject* go = ref.get()) TouchPetByTag(*go);
   });
+}
+
+void GameManager::DisplayKDouBShengPanel() {
+  if (KDouBShengPanel* panel = kDouBShengPanel ? kDouBShengPanel->get_component<KDouBShengPanel>() : nullptr)
+    panel->Display();
 }
 
 void GameManager::TouchPetByTag(GameObject& pet) {
@@ -809,16 +820,10 @@ GameObject* GameManager::DisplayAnimal(AnimailType type, bool iscomeKDBS) {
   const platform::GameTemplate* tmpl = TemplateAt(Catalogue().animalTemplates, AnimalTemplateIndex(type));
   if (!tmpl) return nullptr;
   GameObject& go = game_object().engine().instantiate(*tmpl, {0, 0, 0});
-  TankStandIn* s = TankStandIn::Of(&go);
   JLAnimal* pet = JLAnimal::Of(&go);
-  if (s) {
-    s->kind = static_cast<int>(type);
-    s->isComeKDouBSheng = iscomeKDBS;
-  }
   if (pet) pet->isComeKDouBSheng = iscomeKDBS;
   if (iscomeKDBS) return &go;  // held apart by the pet powers, never listed
   if (const AnimalDataDict* saved = GetAnimalSavedDataDict(type)) {
-    if (s) s->dataString = saved->dataString;
     if (pet) pet->RestoreFromSavedData(saved->dataString);
     go.set_active(!saved->isHidden);
   }
@@ -842,21 +847,17 @@ namespace {
 JLFish* FishOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLFish>(ref); }
 JLAlien* AlienOf(const platform::Ref<GameObject>& ref) { return ComponentOf<JLAlien>(ref); }
 bool AlienAlive(const JLAlien* a) { return a && !a->isDead; }
-// A pet kind without its class yet answers through its stand-in.
 bool AnimalIsDead(const GameObject& pet) {
-  if (JLAnimal* a = JLAnimal::Of(&pet)) return a->isDead;
-  TankStandIn* s = TankStandIn::Of(&pet);
-  return s && s->isDead;
+  JLAnimal* a = JLAnimal::Of(&pet);
+  return a && a->isDead;
 }
 int AnimalKind(const GameObject& pet) {
-  if (JLAnimal* a = JLAnimal::Of(&pet)) return static_cast<int>(a->GetAnimalType());
-  TankStandIn* s = TankStandIn::Of(&pet);
-  return s ? s->kind : -1;
+  JLAnimal* a = JLAnimal::Of(&pet);
+  return a ? static_cast<int>(a->GetAnimalType()) : -1;
 }
 bool AnimalIsLocked(const GameObject& pet) {
-  if (JLAnimal* a = JLAnimal::Of(&pet)) return a->isLockedByGuideBomb;
-  TankStandIn* s = TankStandIn::Of(&pet);
-  return s && s->isLockedByGuideBomb;
+  JLAnimal* a = JLAnimal::Of(&pet);
+  return a && a->isLockedByGuideBomb;
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   void SingleTouchOnAnimal(platform::GameObject& pet);
   // The single-tap action of the oyster, the flash fish and the boxing pet, by the pet's tag.
   void TouchPetByTag(platform::GameObject& pet);
+  // The tadpole's transformation panel; the tank goes on behind it.
+  void DisplayKDouBShengPanel();
   void DisplayAnimalRecharingTip(platform::Vec2 pos);
   void DisplayEndBossLevelTip();
   void RefreshTotalBKeValueText();

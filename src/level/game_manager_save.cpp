@@ -30,7 +30,6 @@
 #include "virtual_aquarium/xni_t_you_fish.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
-#include "level/tank_stand_in.hpp"
 #include "pets/jl_animal.hpp"
 #include "level/total_money.hpp"
 #include "platform/core/engine.hpp"
@@ -156,10 +155,25 @@ class EntryCheck {
     p.y = std::clamp(p.y, tank_.y_min(), tank_.y_max());
     note(name);
   }
-  // A direction is any finite vector; a damaged one becomes none.
+  // Every point of a list, the list named once.
+  void positions(std::vector<Vec2>& points, std::string_view name) {
+    const std::string before = changed_;
+    for (Vec2& p : points) position(p, name);
+    if (changed_ == before) return;
+    changed_ = before;
+    note(name);
+  }
+  // A direction is any finite vector whose length is finite too; a damaged one becomes none,
+  // and one too long to measure keeps where it points at a length of one or so.
   void direction(Vec2& v, std::string_view name) {
-    if (std::isfinite(v.x) && std::isfinite(v.y)) return;
-    v = {};
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+      v = {};
+    } else if (!std::isfinite(v.length())) {
+      const float scale = std::max(std::fabs(v.x), std::fabs(v.y));
+      v = {v.x / scale, v.y / scale};
+    } else {
+      return;
+    }
     note(name);
   }
   bool changed() const { return !changed_.empty(); }
@@ -213,6 +227,12 @@ void Check(EntryCheck& c, AlienDataObject& d) {
   c.count(d.healthValue, "healthValue", -kMaxCount, kMaxCount);
   c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
 }
+void Check(EntryCheck& c, AlienLongBoneDataObject& d) {
+  c.position(d.pos, "pos");
+  c.position(d.roundHeadPos, "roundHeadPos");
+  c.position(d.sharpHeadPos, "sharpHeadPos");
+  c.positions(d.boneSegmentPosList, "boneSegmentPosList");
+}
 void Check(EntryCheck& c, AnimalDataDict& d) { c.fraction(d.progress, "progress"); }
 void Check(EntryCheck& c, DaoDanSaveObject& d) { c.position(d.pos, "pos"); }
 void Check(EntryCheck& c, EnergyBallDataObject& d) {
@@ -222,6 +242,12 @@ void Check(EntryCheck& c, EnergyBallDataObject& d) {
 void Check(EntryCheck& c, QiuDataObject& d) {
   c.position(d.pos, "pos");
   c.direction(d.lastFrameDirection, "lastFrameDirection");
+}
+void Check(EntryCheck& c, XNiTYouFishDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.needShiWuTimeCounter, "needShiWuTimeCounter", -kMaxCount, kMaxCount);
+  c.count(d.dropBKeTimeCounter, "dropBKeTimeCounter");
+  c.order(d.layerOrder, "layerOrder");
 }
 void Check(EntryCheck& c, BKeDataObject& d) {
   c.position(d.pos, "pos");
@@ -476,17 +502,10 @@ std::string GameManager::GetPickedAnimalSaveData() const {
   for (auto& ref : pickedAnimalList) {
     GameObject* go = ref.get();
     JLAnimal* pet = JLAnimal::Of(go);
-    TankStandIn* s = TankStandIn::Of(go);
+    if (!pet || pet->isDead) continue;
     AnimalDataDict entry;
-    if (pet) {
-      if (pet->isDead) continue;
-      entry.type = pet->GetAnimalType();
-      entry.dataString = pet->ObtainSaveData();
-    } else {
-      if (!s || s->isDead) continue;
-      entry.type = static_cast<AnimailType>(s->kind);
-      entry.dataString = s->dataString;
-    }
+    entry.type = pet->GetAnimalType();
+    entry.dataString = pet->ObtainSaveData();
     entry.isDead = false;
     entry.isHidden = !go->active_self();
     entry.progress = 0;
@@ -506,13 +525,7 @@ std::string GameManager::GetAnimalThatFromKDouBShengSavedData() const {
     entry.progress = pet->kdouBShengProgressBarValue;
     return platform::write_record(entry);
   }
-  TankStandIn* s = TankStandIn::Of(go);
-  if (!s) return "";
-  AnimalDataDict entry;
-  entry.type = static_cast<AnimailType>(s->kind);
-  entry.dataString = s->dataString;
-  entry.progress = s->kdouBShengProgressBarValue;
-  return platform::write_record(entry);
+  return "";
 }
 
 std::string GameManager::GetAllBZiAnimalsSaveDataThatFomZJFishChange() const {
@@ -793,28 +806,41 @@ void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
     Skipped("long-bone alien", "unreadable or unknown head", text);
     return;
   }
+  std::string checked;
+  {
+    EntryCheck check("long-bone alien", text, TankView(game_object().engine()));
+    Check(check, data);
+    checked = check.changed() ? platform::write_record(data) : text;
+  }
   ShowLongBoneAlien(data.pos);
   // Restored before its start-up, which lays the chain out from the record.
   if (AlienLongBone* lb = alienLongBone ? alienLongBone->get_component<AlienLongBone>() : nullptr)
-    lb->InitFromSavedData(text);
+    lb->InitFromSavedData(checked);
   else
-    unplacedSavedData.longBoneAlien = text;
+    unplacedSavedData.longBoneAlien = checked;
 }
 
 void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items = ObtainXNiFishesConfigItemInfoList();
+  const platform::Rect tank = TankView(game_object().engine());
   for (std::string_view part : SplitParts(text, '@', kMaxFish, "special aquarium fish")) {
     XNiTYouFishDataObject data;
     if (!platform::read_record(part, data) || !IsKnownXNiFish(static_cast<int>(data.type))) {
       Skipped("special aquarium fish", "unreadable or unknown kind", part);
       continue;
     }
-    bool changed = false;
+    bool clamped = false, changed = false;
+    {
+      EntryCheck check("special aquarium fish", part, tank);
+      Check(check, data);
+      clamped = check.changed();
+    }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList, &changed) != XNiFilterVerdict::Make) continue;
+    const std::string entry = clamped || changed ? platform::write_record(data) : std::string(part);
     GameObject* go = CreateXNiTYouFish(data.type);
     if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr)
-      f->InitFromSavedData(changed ? platform::write_record(data) : std::string(part));
-    else unplacedSavedData.xniTYouFishes.emplace_back(part);
+      f->InitFromSavedData(entry);
+    else unplacedSavedData.xniTYouFishes.push_back(entry);
   }
 }
 
@@ -940,16 +966,9 @@ void GameManager::ShowTheAnimalThatFromKDouBSheng(const std::string& text) {
     pet->DisplayKDouBSProgressBar();
     return;
   }
-  TankStandIn* s = TankStandIn::Of(go);
-  if (!s) {
-    unplacedSavedData.animalFromKDouBSheng = text;
-    return;
-  }
-  theAnimalFromKDouBSheng = go;
-  s->dataString = entry.dataString;
-  s->kdouBShengProgressBarValue = entry.progress;
-  // Its bubble and recharge bar (DisplayKDouBShengBubble, DisplayKDouBSProgressBar) come with
-  // the pets.
+  // A kind the catalogue cannot make keeps its entry as it was read.
+  if (go) game_object().engine().destroy(go);
+  unplacedSavedData.animalFromKDouBSheng = text;
 }
 
 void GameManager::DisplayAllAnimalBZiThatFromZJFishChange(const std::string& text) {
@@ -969,7 +988,9 @@ void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
   for (std::string_view part : SplitParts(text, '|', kMaxProjectiles, "balls")) {
     QiuDataObject data;
     const int kind = platform::read_record(part, data) ? static_cast<int>(data.type) : -1;
-    if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan)) {
+    const int target = static_cast<int>(data.targetAlienType);
+    if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan) || target < 0 ||
+        target > static_cast<int>(AlienType::SmallBlue)) {
       Skipped("ball", "unreadable or unknown kind", part);
       continue;
     }

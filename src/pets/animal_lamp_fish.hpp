@@ -40,5 +40,4 @@ class AnimalLampFish : public JLAnimal {
   // The aliens it flees from: the long-bone alien's power head or the first living alien, and
   // the last living one after it.
   void GetAlien();
-  bool Hop(int corner);
 };

@@ -10,6 +10,7 @@
 #include "tank/pickups/bke.hpp"
 #include "tank/pickups/bke_manager.hpp"
 #include "tank/pickups/jing_bi.hpp"
+#include "pets/jl_animal.hpp"
 #include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
@@ -37,18 +38,6 @@ class NearestQueries : public StandInScene {
     if (!gm().bkeManager) gm().bkeManager = &engine.create_object("BKeManager").add_component<BKeManager>();
     return *gm().bkeManager->CreateBKeByType(BKeType::Gray, at, "Game", 0);
   }
-  // An alien of that kind in the list, alive.
-  template <class A>
-  void alien() {
-    GameObject& go = engine.create_object("Alien");
-    go.add_component<A>();
-    gm().alienList.emplace_back(&go);
-  }
-};
-
-class PangZiForTest : public JLAlien {
- public:
-  AlienType GetAlienType() const override { return AlienType::Pangzi; }
 };
 
 Vec2 PositionOrNone(const GameObject* go) {
@@ -145,7 +134,7 @@ TEST_F(NearestQueries, WhileAnAlienLivesFishFindNothing) {
     pellet(ShiWuType::Little, {0, 1});
     swimmer(ZJFishType::Little, {0, 2});
     coin(JingBiType::YinSe, {0, 3});
-    if (a == PangZi) alien<PangZiForTest>();
+    if (a == PangZi) gm().ShowPangZiAlien({5, 5});
     if (a == LongBone) gm().ShowLongBoneAlien({5, 5});
     const bool fishSearch = a == None;
     EXPECT_EQ(gm().ObtainClosestShiwu({0, 0}, false, false, ShiWuType::Little) != nullptr, fishSearch) << a;
@@ -174,8 +163,6 @@ TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   // The level's own eighteen pets leave: this test places its own.
   for (auto& ref : gm().pickedAnimalList) engine.destroy(ref.get());
   gm().pickedAnimalList.clear();
-  AssetManager& am = AssetManager::GetAssetManager();
-  fill(am.animalTemplates, 24, "Animal");
   swimmer(ZJFishType::Little, {0, 1});
   EXPECT_TRUE(GameManager::IsNoPosition(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0})));
   GameObject* far = gm().DisplayAnimal(AnimailType::Whale, false);
@@ -184,7 +171,7 @@ TEST_F(NearestQueries, OnTheBossLevelAliensHuntPetsOnlyHiddenOnesToo) {
   hidden->transform().set_position({0, 2, 0});
   hidden->set_active(false);
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 2);
-  of(hidden).isDead = true;
+  JLAnimal::Of(hidden)->isDead = true;
   EXPECT_FLOAT_EQ(gm().GetClosestPositonOfSomethingToEatForAlien({0, 0}).y, 4);
 }
 
@@ -193,7 +180,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
   for (AnimailType t : {AnimailType::WoLiu, AnimailType::Whale, AnimailType::Conch})
     pets.push_back(gm().DisplayAnimal(t, false));
   GameObject* locked = gm().DisplayAnimal(AnimailType::SeaHorse, false);
-  of(locked).isLockedByGuideBomb = true;
+  JLAnimal::Of(locked)->isLockedByGuideBomb = true;
   EXPECT_EQ(gm().ObtainAnimalsForGuideBomb(), pets) << "fewer than 4: all, in list order";
   pets.push_back(gm().DisplayAnimal(AnimailType::LampFish, false));
   for (int i = 0; i < 20; ++i) {
@@ -204,7 +191,7 @@ TEST_F(NearestQueries, GuidedBombTargets) {
     EXPECT_EQ(distinct.count(locked), 0u);
   }
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), pets[1]);
-  of(pets[1]).isDead = true;
+  JLAnimal::Of(pets[1])->isDead = true;
   EXPECT_EQ(gm().GetTargetAnimalObjectForGuideBombByType(AnimailType::Whale), nullptr);
 
   ZJFish& a = swimmer(ZJFishType::Little, {0, 0});
@@ -221,7 +208,7 @@ TEST_F(NearestQueries, LookupsByIdentifier) {
   f.game_object().set_active(false);
   EXPECT_EQ(gm().GetFishObjectByUniqueID("fish-1"), &f.game_object()) << "dead or not, active or not";
   EXPECT_EQ(gm().GetFishObjectByUniqueID("nobody"), nullptr);
-  alien<PangZiForTest>();
+  gm().ShowPangZiAlien({0, 0});
   gm().alienList.back()->get_component<JLAlien>()->uniqueID = "alien-1";
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::Pangzi, "alien-1"), gm().alienList.back().get());
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::LongBoneSharpHead, "alien-1"), nullptr);

@@ -10,6 +10,7 @@
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
+#include "pets/jl_animal.hpp"
 #include "tank_stand_in_fixture.hpp"
 
 namespace leveltest {
@@ -156,8 +157,8 @@ TEST_F(TankPools, EachKindComesFromItsOwnTemplate) {
     EXPECT_EQ(f->get_component<platform::SpriteRenderer>()->sprite, content::XNiFishArt::TYouSprite(type));
   }
   EXPECT_EQ(gm().CreateXNiTYouFish(XNiFishType::LitterZJFish), nullptr);
-  EXPECT_EQ(gm().DisplayAnimal(AnimailType::QEi, false)->name(), "Animal23");
-  EXPECT_EQ(gm().DisplayAnimal(AnimailType::KDou, false)->name(), "Animal19");
+  EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::QEi, false))->GetAnimalType(), AnimailType::QEi);
+  EXPECT_EQ(JLAnimal::Of(gm().DisplayAnimal(AnimailType::KDou, false))->GetAnimalType(), AnimailType::KDou);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BOSS, false), nullptr);
   EXPECT_EQ(gm().DisplayAnimal(AnimailType::BonusAnimal, false), nullptr);
   gm().ShowWeaponHitBy(WQLevel::l7, {0, 0});
@@ -188,7 +189,7 @@ TEST_F(TankPools, NewAndTakenDropsCarryTheirSettings) {
 TEST_F(TankPools, TadpoleMadePetIsNotListed) {
   GameObject* pet = gm().DisplayAnimal(AnimailType::FlashFish, true);
   ASSERT_NE(pet, nullptr);
-  EXPECT_TRUE(of(pet).isComeKDouBSheng);
+  EXPECT_TRUE(JLAnimal::Of(pet)->isComeKDouBSheng);
   EXPECT_TRUE(gm().pickedAnimalList.empty());
 }
 
@@ -247,9 +248,9 @@ TEST_F(TankPools, CountsAndPresence) {
   EXPECT_EQ(gm().ObtainKDouFromPickedAnimalList(), kdou);
   EXPECT_TRUE(gm().IsAnimalPicked(AnimailType::Whale));
   EXPECT_FALSE(gm().IsAnimalPicked(AnimailType::WoLiu));
-  of(kdou).isDead = true;
+  JLAnimal::Of(kdou)->isDead = true;
   EXPECT_EQ(gm().GetSurvivingAnimalCount(), 1);
-  of(whale).isDead = true;
+  JLAnimal::Of(whale)->isDead = true;
   EXPECT_FALSE(gm().IsHasSurviveAnimal());
 }
 

@@ -1,35 +1,17 @@
 #pragma once
-// A level scene whose catalogue also holds templates for the pets, each carrying the stand-in
-// component the controller reads.
-#include <string>
-#include <vector>
-
-#include "foundation/asset_manager.hpp"
-#include "level/tank_stand_in.hpp"
+// A level scene with the real catalogue whose starting fish have left and whose per-frame work
+// stays out of the way: the tests of the tank's lists, pools and queries place their own.
 #include "level_scene_fixture.hpp"
 #include "platform/core/game_object.hpp"
-#include "tank/fish/jl_fish.hpp"
 #include "tank/fish/zj_fish.hpp"
 
 namespace leveltest {
 
 class StandInScene : public LevelScene {
  protected:
-  static platform::GameTemplate standIn(std::string name, bool fish = false) {
-    return {std::move(name), [fish](platform::GameObject& root) {
-              root.add_component<TankStandIn>();
-              if (fish) root.add_component<JLFish>();
-            }};
-  }
-  static void fill(std::vector<platform::GameTemplate>& list, std::size_t n, const std::string& prefix) {
-    list.resize(n);
-    for (std::size_t i = 0; i < n; ++i) list[i] = standIn(prefix + std::to_string(i));
-  }
   void SetUp() override {
     LevelScene::SetUp();
     load();
-    AssetManager& am = AssetManager::GetAssetManager();
-    fill(am.animalTemplates, 24, "Animal");
     // The starting fish leave the tank, so each test places its own.
     for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
     gm().zjFishList.clear();
@@ -37,7 +19,6 @@ class StandInScene : public LevelScene {
     // place their own fish and tap nothing, so the level's per-frame work stays out of the way.
     gm().isLevelFail = true;
   }
-  static TankStandIn& of(platform::GameObject* go) { return *go->get_component<TankStandIn>(); }
   static ZJFish& fish(platform::GameObject* go) { return *go->get_component<ZJFish>(); }
   platform::GameObject* littleFish(platform::Vec2 at) {
     return gm().CreateZJFish(ZJFishType::Little, at, Direction::Left, false, false, 0, 0, {}, 0, 0, false, nullptr);

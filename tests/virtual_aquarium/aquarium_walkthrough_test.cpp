@@ -89,5 +89,35 @@ TEST_F(Aquarium, FromTheMenuToANamedFishItsFoodItsShellsAndTheNextDaysStock) {
   EXPECT_NE(DataManager::ObtainXNiFishEmporiumData().dateString, firstDay);
 }
 
+
+// A name is drawn in the tank's world space, where a unit is many screen pixels: it is measured
+// at the size the window draws it, stays on one line and shrinks only when it is too wide.
+TEST_F(Aquarium, NamesInTheTankStayOnOneLineInsideTheirBox) {
+  DataManager::KeepCurrentAccount("P1");
+  const std::string wide(16, 'W');
+  load("XNiFishEmporiumScene");
+  for (const std::string& name : {std::string("Goldie Long Name"), wide}) {
+    click("Canvas/ScrollView/Content/A/BtnBuy");
+    type(name);
+    click("Canvas/DialogCanvas/NameFishDialogPanel/bg/BtnOK");
+    platform::LocalDate::set(platform::CalendarDay{6, 2});  // a fresh stock for the second one
+    click("Canvas/BtnReturn");
+    click("Canvas/GUI/XNiMenuBar/Menus/BtnSDian");
+  }
+  click("Canvas/BtnReturn");
+  ASSERT_EQ(engine.scene_name(), "XNiScene");
+  frames(2);
+  for (const std::string& name : {std::string("Goldie Long Name"), wide}) {
+    ZJFish* fish = FishNamed(level(), name);
+    ASSERT_NE(fish, nullptr) << name;
+    const auto* label = fish->game_object().find("Canvas/Name")->get_component<platform::Text>();
+    const platform::TextBlock& b = label->layout();
+    EXPECT_EQ(b.lines, std::vector<std::string>{name});
+    EXPECT_TRUE(b.fits) << name << " at " << b.font_size;
+    if (name == wide) EXPECT_LT(b.font_size, label->font_size);
+    else EXPECT_FLOAT_EQ(b.font_size, label->font_size);
+  }
+}
+
 }  // namespace
 }  // namespace xnitest

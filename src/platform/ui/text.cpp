@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/core/dump_fields.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/graphics/camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/font_metrics.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -26,10 +28,19 @@ bool Text::Key::operator==(const Key& o) const {
 
 TextStyle Text::layout_style() const { return {font_size, bold, wrap, fit, min_font_size}; }
 
+float Text::pixel_scale() const {
+  if (const Canvas* c = canvas()) return c->scale_factor();
+  // A label in the tank's world space (a fish's name) is drawn through the main camera at its
+  // object's scale: its sizes are world units, far below one pixel each.
+  const Camera* cam = Camera::main();
+  const float ppu = cam ? cam->pixels_per_unit() : float(game_object().engine().screen().height) / (2 * 3.6f);
+  const float scale = ppu * std::fabs(transform().lossy_scale().y);
+  return scale > 0 ? scale : 1.f;
+}
+
 const TextBlock& Text::layout() const {
   // Measured at the pixel size the window draws the label at.
-  const Canvas* c = canvas();
-  Key key{layout_style(), rect_transform().size(), c ? c->scale_factor() : 1.f, FontMetrics::generation()};
+  Key key{layout_style(), rect_transform().size(), pixel_scale(), FontMetrics::generation()};
   if (layout_dirty_ || !(key == key_)) {
     block_ = layout_text(plain_text(), key.style, key.box, key.pixel_scale);
     lines_ = std::make_shared<const std::vector<std::string>>(block_.lines);

@@ -37,6 +37,8 @@ class Text : public Graphic {
   void describe(DumpFields& out) const override;
 
  protected:
+  // Screen pixels per unit of the label's rectangle, as the window draws it.
+  float pixel_scale() const;
   // The style the whole label is laid out in.
   virtual TextStyle layout_style() const;
   std::string text_;

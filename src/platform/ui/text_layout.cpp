@@ -137,14 +137,16 @@ TextBlock layout_text(std::string_view text, const TextStyle& style, Vec2 box, f
   const float asked = std::max(style.font_size, 0.f);
   TextBlock block = lay_out_at(text, style, asked, box, scale, broke);
   if (style.fit != TextFit::Shrink || (block.fits && !broke)) return block;
-  // The largest size down to the floor at which the text fits without cutting a word.
-  const float floor = std::min(asked, std::max(style.min_font_size, 1.f));
-  for (float size = std::floor(asked) == asked ? asked - 1 : std::floor(asked); size >= floor; size -= 1) {
-    TextBlock smaller = lay_out_at(text, style, size, box, scale, broke);
+  // The largest size down to the floor at which the text fits without cutting a word, tried a
+  // whole screen pixel at a time (a world-space label's units are far larger than a pixel).
+  const float asked_px = asked * scale;
+  const float floor_px = std::min(asked_px, std::max(style.min_font_size * scale, 1.f));
+  for (float px = std::floor(asked_px) == asked_px ? asked_px - 1 : std::floor(asked_px); px >= floor_px; px -= 1) {
+    TextBlock smaller = lay_out_at(text, style, px / scale, box, scale, broke);
     if (smaller.fits && !broke) return smaller;
     block = std::move(smaller);
   }
-  if (block.font_size > floor) block = lay_out_at(text, style, floor, box, scale, broke);
+  if (block.font_size * scale > floor_px) block = lay_out_at(text, style, floor_px / scale, box, scale, broke);
   return block;
 }
 
