@@ -260,7 +260,7 @@ void AddFishNameCanvas(platform::GameObject& root, float height) {
 
 void FillFishCatalogue(AssetManager& am) {
   using T = ZJFishType;
-  // The catalogue lists the kinds in its own order; the floor fish (10, 11) come with their kinds.
+  // The catalogue lists the kinds in its own order; the floor fish fill 10 and 11 (floor_fish_templates).
   const T templateOrder[] = {T::Little,        T::Medium,         T::biggest, T::Crown, T::XiaoSRY, T::XXFish, T::BigHead,
                              T::LittleFishMom, T::MediumFishMom,  T::BiggestFishMom};
   am.zjFishTemplates.clear();

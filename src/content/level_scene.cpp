@@ -156,7 +156,9 @@ void add_tank(Engine& e) {
   auto& gsr = ground.add_component<platform::SpriteRenderer>();
   gsr.sprite = floorSprite;
   gsr.sorting_layer = "Background";
-  gsr.sorting_order = 1;
+  // In front of the background life, which swims about order 1000 of this layer: the schools,
+  // the boat's shadow and the bubble columns beside it go behind the sand, not over it.
+  gsr.sorting_order = 1100;
   // Its top stands above the pellets' floor line so that a landing potion still touches it.
   ground.add_component<platform::BoxCollider2D>(Vec2{12.8f, kFloorHeight});
 }

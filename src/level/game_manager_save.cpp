@@ -155,10 +155,17 @@ class EntryCheck {
     p.y = std::clamp(p.y, tank_.y_min(), tank_.y_max());
     note(name);
   }
-  // A direction is any finite vector; a damaged one becomes none.
+  // A direction is any finite vector whose length is finite too; a damaged one becomes none,
+  // and one too long to measure keeps where it points at a length of one or so.
   void direction(Vec2& v, std::string_view name) {
-    if (std::isfinite(v.x) && std::isfinite(v.y)) return;
-    v = {};
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+      v = {};
+    } else if (!std::isfinite(v.length())) {
+      const float scale = std::max(std::fabs(v.x), std::fabs(v.y));
+      v = {v.x / scale, v.y / scale};
+    } else {
+      return;
+    }
     note(name);
   }
   bool changed() const { return !changed_.empty(); }
@@ -221,6 +228,12 @@ void Check(EntryCheck& c, EnergyBallDataObject& d) {
 void Check(EntryCheck& c, QiuDataObject& d) {
   c.position(d.pos, "pos");
   c.direction(d.lastFrameDirection, "lastFrameDirection");
+}
+void Check(EntryCheck& c, XNiTYouFishDataObject& d) {
+  c.position(d.pos, "pos");
+  c.count(d.needShiWuTimeCounter, "needShiWuTimeCounter", -kMaxCount, kMaxCount);
+  c.count(d.dropBKeTimeCounter, "dropBKeTimeCounter");
+  c.order(d.layerOrder, "layerOrder");
 }
 void Check(EntryCheck& c, BKeDataObject& d) {
   c.position(d.pos, "pos");
@@ -789,18 +802,25 @@ void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
 
 void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {
   std::vector<XNiFishConfigItemInfo> items = ObtainXNiFishesConfigItemInfoList();
+  const platform::Rect tank = TankView(game_object().engine());
   for (std::string_view part : SplitParts(text, '@', kMaxFish, "special aquarium fish")) {
     XNiTYouFishDataObject data;
     if (!platform::read_record(part, data) || !IsKnownXNiFish(static_cast<int>(data.type))) {
       Skipped("special aquarium fish", "unreadable or unknown kind", part);
       continue;
     }
-    bool changed = false;
+    bool clamped = false, changed = false;
+    {
+      EntryCheck check("special aquarium fish", part, tank);
+      Check(check, data);
+      clamped = check.changed();
+    }
     if (FilterXNiFish(data, items, xniHiddenTYouFishesDataList, &changed) != XNiFilterVerdict::Make) continue;
+    const std::string entry = clamped || changed ? platform::write_record(data) : std::string(part);
     GameObject* go = CreateXNiTYouFish(data.type);
     if (auto* f = go ? go->get_component<XNiTYouFish>() : nullptr)
-      f->InitFromSavedData(changed ? platform::write_record(data) : std::string(part));
-    else unplacedSavedData.xniTYouFishes.emplace_back(part);
+      f->InitFromSavedData(entry);
+    else unplacedSavedData.xniTYouFishes.push_back(entry);
   }
 }
 
@@ -948,7 +968,9 @@ void GameManager::MakeAllQiuFromSavedData(const std::string& text) {
   for (std::string_view part : SplitParts(text, '|', kMaxProjectiles, "balls")) {
     QiuDataObject data;
     const int kind = platform::read_record(part, data) ? static_cast<int>(data.type) : -1;
-    if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan)) {
+    const int target = static_cast<int>(data.targetAlienType);
+    if (kind < 0 || kind > static_cast<int>(QiuType::ShaTan) || target < 0 ||
+        target > static_cast<int>(AlienType::SmallBlue)) {
       Skipped("ball", "unreadable or unknown kind", part);
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/global.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/dump_fields.hpp"
 #include "platform/core/engine.hpp"
@@ -152,7 +153,7 @@ void XNiTYouFish::EatTheFood(GameObject& food) {
   }
   isWantShiWu = false;
   needShiWuTimeCounter = ObtainWantShiWuDuration();
-  ++xniFishData.beFedTime;
+  xniFishData.beFedTime = Global::SaturatingAdd(xniFishData.beFedTime, 1);
   if (IsCanZhangDa())
     GrowUp();
   else
@@ -161,7 +162,7 @@ void XNiTYouFish::EatTheFood(GameObject& food) {
 
 int XNiTYouFish::ObtainXNiFishGrowBigerNeedShiWuEachStep() const {
   const int b = xniFishData.xniFishGrowBiggerBaseNeedShiWuCnt;
-  return type == XNiFishType::SoccerBallYu ? 2 * b : b;
+  return type == XNiFishType::SoccerBallYu ? Global::SaturatingAdd(b, b) : b;
 }
 
 bool XNiTYouFish::IsCanZhangDa() const {

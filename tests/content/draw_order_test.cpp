@@ -1,6 +1,7 @@
-// What a screen stacks, read from the frame's draw list: the tank under the level's controls, a
-// coin flying to its counter over them, and every modal overlay over all of it, whatever the tank
-// puts on the "GUI" sorting layer it shares with the screen (its bubbles, the flying coin).
+// What a screen stacks, read from the frame's draw list: the background life behind the tank's
+// sand, the tank under the level's controls, a coin flying to its counter over them, and every
+// modal overlay over all of it, whatever the tank puts on the "GUI" sorting layer it shares with
+// the screen (its bubbles, the flying coin).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/graphics/renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
+#include "tank/effects/fish_group.hpp"
 #include "tank/pickups/jing_bi.hpp"
 
 namespace {
@@ -102,6 +104,22 @@ TEST(DrawOrder, TheTankDrawsUnderTheControlsAndACollectedCoinFliesOverThem) {
   const std::vector<DrawItem> coin = tank_items(b.engine, flying);
   ASSERT_FALSE(coin.empty());
   EXPECT_GT(index_of(list, coin.front()), index_of(list, counter.back())) << "the coin flies over its counter";
+}
+
+TEST(DrawOrder, TheBackgroundSchoolsAndTheBoatSwimBehindTheSand) {
+  Built b("RiskLV1", {1280, 720});
+  ASSERT_TRUE(b.ok);
+  const std::vector<DrawItem> list = platform::collect_draw_list(b.engine);
+  const std::ptrdiff_t sand = index_of(list, tank_items(b.engine, [](const platform::Renderer& r) {
+                                                return r.game_object().name() == "Ground";
+                                              }).front());
+  std::vector<DrawItem> behind = tank_items(b.engine, [](const platform::Renderer& r) {
+    for (const GameObject* go = &r.game_object(); go; go = go->parent())
+      if (go->get_component<FishGroup>() || go->name() == "boat") return true;
+    return false;
+  });
+  ASSERT_GT(behind.size(), 1u) << "the boat and a school are in the tank";
+  for (const DrawItem& d : behind) EXPECT_LT(index_of(list, d), sand) << describe(d);
 }
 
 TEST(DrawOrder, EveryOverlayCoversTheTankTheControlsAndAFlyingCoin) {

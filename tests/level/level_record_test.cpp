@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "tank/fish/four_legged_fish_data_object.hpp"
 #include "foundation/data_manager.hpp"
 #include "tank/projectiles/dao_dan_save_object.hpp"
+#include "tank/projectiles/jl_bomb.hpp"
 #include "tank/projectiles/qiu_data_object.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
 #include "foundation/records/xni_fish_config_item_info.hpp"
@@ -344,6 +346,109 @@ TEST_F(LevelRecord, NumbersAtTheirLimitsNeitherOverflowNorLeaveTheTank) {
   money().DecreaseMoney(INT_MAX);
   money().DecreaseMoney(INT_MAX);
   EXPECT_EQ(money().GetMoney(), -INT_MAX);
+}
+
+struct ProjectileCase {
+  const char* name;
+  std::string bombs, energyBalls, balls;  // the three lists as a damaged save holds them
+  int restored;                           // projectiles in the tank once started
+  bool logged;                            // a line says what was left out or clamped
+};
+
+TEST_F(LevelRecord, DamagedProjectileRecordsRestoreInRangeOrNotAtAll) {
+  // Missiles and energy balls home on the fish "target", balls on the long-bone alien (their
+  // one target found again by kind). Numbers beyond float range, tiny and huge directions, kinds
+  // and flags of the wrong type: each projectile comes back inside the tank and goes on with its
+  // flight, or is left out, and the rest of the tank is there as saved.
+  const ProjectileCase cases[] = {
+      {"far-off missile", R"({"pos":{"x":1e39,"y":1e39},"targetFishUniqueID":"target"})", "", "", 1, true},
+      {"missile beyond double range", R"({"pos":{"x":-1e400,"y":0},"targetFishUniqueID":"target"})", "", "", 0,
+       true},
+      {"missile of an unknown pet", R"({"pos":{"x":0,"y":1},"targetFishUniqueID":"target","targetAnimalType":-7})",
+       "", "", 0, true},
+      {"missile kind past int", R"({"targetFishUniqueID":"target","targetAnimalType":1e12})", "", "", 0, true},
+      {"missile position of text", R"({"pos":{"x":"far","y":0},"targetFishUniqueID":"target"})", "", "", 0, true},
+      {"missile position not a number", R"({"pos":{"x":NaN,"y":0},"targetFishUniqueID":"target"})", "", "", 0,
+       true},
+      {"deflected ball far off, huge direction", "",
+       R"({"pos":{"x":-1e39,"y":1e39},"isTouched":true,"targetObjectUniqueString":"target",)"
+       R"("theMoveDirectionAfterTouched":{"x":1e39,"y":-1e39}})",
+       "", 1, true},
+      {"deflected ball, direction too small to point", "",
+       R"({"pos":{"x":0,"y":1},"isTouched":true,"targetObjectUniqueString":"target",)"
+       R"("theMoveDirectionAfterTouched":{"x":1e-44,"y":-1e-44}})",
+       "", 1, false},
+      {"energy ball touched flag of a number", "",
+       R"({"pos":{"x":0,"y":1},"isTouched":5,"targetObjectUniqueString":"target"})", "", 0, true},
+      {"bounced ball with a huge direction", "", "",
+       R"({"type":1,"isInvalid":true,"targetAlienType":7,"pos":{"x":1e39,"y":1e39},)"
+       R"("lastFrameDirection":{"x":1e39,"y":1e39}})",
+       1, true},
+      {"bounced ball with a direction too small to point", "", "",
+       R"({"type":0,"isInvalid":true,"targetAlienType":7,"pos":{"x":0,"y":1},)"
+       R"("lastFrameDirection":{"x":1e-30,"y":1e-30}})",
+       1, false},
+      {"ball of an unknown kind", "", "", R"({"type":7,"targetAlienType":7})", 0, true},
+      {"ball of an unknown target kind", "", "", R"({"type":2,"targetAlienType":-3})", 0, true},
+      {"ball kind of text", "", "", R"({"type":"Zhu","targetAlienType":7})", 0, true},
+      {"every list at once, one good entry each",
+       R"({"pos":{"x":1e39,"y":0},"targetFishUniqueID":"target"}@{"pos":7})",
+       R"({"pos":{"x":0,"y":1e39},"targetObjectUniqueString":"target"}@[])",
+       R"({"type":1,"targetAlienType":7,"pos":{"x":-1e39,"y":0}}|{"type":-1})", 3, true},
+  };
+  const platform::Rect view = [&] {
+    load("RiskLV1");
+    auto* cam = platform::Camera::main();
+    const platform::Vec3 a = cam->screen_to_world_point({0, 0});
+    const platform::Vec3 b = cam->screen_to_world_point({1280, 720});
+    return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+  }();
+  // Still in flight: active, and for a missile or an energy ball not yet burst.
+  auto flying = [](GameObject& go) {
+    if (!go.active_in_hierarchy()) return false;
+    const JLBomb* bomb = go.get_component<JLBomb>();
+    return !bomb || !bomb->isInvalid;
+  };
+  for (const ProjectileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged.clear();
+    GameManagerDataObject r;
+    r.money = 321;
+    r.zjFishesDataStr = fish_record(1, {0, -1}, "target") + "@" + fish_record(1, {1, 0.5f}, "bystander");
+    r.longBoneAlienDataStr = R"({"pos":{"x":0,"y":1},"healthValue":40,"powerType":1,"boneSegmentPosList":[]})";
+    r.guideBombsDataStr = c.bombs;
+    r.energyBallsDataStr = c.energyBalls;
+    r.qiuSavedDataStr = c.balls;
+    store(r);
+    restart();
+    std::vector<std::pair<GameObject*, platform::Vec3>> restored;
+    for (const GameManager::ObjectList* list : {&gm().guidedBombList, &gm().energyBalList, &gm().qiuList})
+      for (auto& ref : *list) {
+        if (!ref) continue;
+        const platform::Vec3 at = ref->transform().position();
+        EXPECT_TRUE(at.x >= view.x_min() && at.x <= view.x_max() && at.y >= view.y_min() && at.y <= view.y_max())
+            << ref->name() << " at " << at.x << ", " << at.y;
+        restored.emplace_back(ref.get(), at);
+      }
+    frames(1);  // the projectiles start: one without its target goes
+    std::erase_if(restored, [&](const auto& entry) { return !flying(*entry.first); });
+    EXPECT_EQ(static_cast<int>(restored.size()), c.restored);
+    EXPECT_EQ(skipped_lines() > 0, c.logged);
+    frames(10);
+    for (auto& [go, start] : restored) {
+      const platform::Vec3 p = go->transform().position();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << go->name();
+      if (flying(*go)) {
+        EXPECT_GT(platform::Vec3::distance(p, start), 0.01f) << go->name() << " is stuck";
+      }
+    }
+    // Nothing else of the save is lost.
+    EXPECT_EQ(money().GetMoney(), 321);
+    std::vector<std::string> ids;
+    for (ZJFish* f : fish()) ids.push_back(f->uniqueIDString);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "bystander"), ids.end());
+    EXPECT_NE(gm().alienLongBone.get(), nullptr);
+  }
 }
 
 TEST_F(LevelRecord, TheSixSecondRepetitionSavesOnGameTimeOnly) {

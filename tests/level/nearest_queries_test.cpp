@@ -38,18 +38,6 @@ class NearestQueries : public StandInScene {
     if (!gm().bkeManager) gm().bkeManager = &engine.create_object("BKeManager").add_component<BKeManager>();
     return *gm().bkeManager->CreateBKeByType(BKeType::Gray, at, "Game", 0);
   }
-  // An alien of that kind in the list, alive.
-  template <class A>
-  void alien() {
-    GameObject& go = engine.create_object("Alien");
-    go.add_component<A>();
-    gm().alienList.emplace_back(&go);
-  }
-};
-
-class PangZiForTest : public JLAlien {
- public:
-  AlienType GetAlienType() const override { return AlienType::Pangzi; }
 };
 
 Vec2 PositionOrNone(const GameObject* go) {
@@ -146,7 +134,7 @@ TEST_F(NearestQueries, WhileAnAlienLivesFishFindNothing) {
     pellet(ShiWuType::Little, {0, 1});
     swimmer(ZJFishType::Little, {0, 2});
     coin(JingBiType::YinSe, {0, 3});
-    if (a == PangZi) alien<PangZiForTest>();
+    if (a == PangZi) gm().ShowPangZiAlien({5, 5});
     if (a == LongBone) gm().ShowLongBoneAlien({5, 5});
     const bool fishSearch = a == None;
     EXPECT_EQ(gm().ObtainClosestShiwu({0, 0}, false, false, ShiWuType::Little) != nullptr, fishSearch) << a;
@@ -220,7 +208,7 @@ TEST_F(NearestQueries, LookupsByIdentifier) {
   f.game_object().set_active(false);
   EXPECT_EQ(gm().GetFishObjectByUniqueID("fish-1"), &f.game_object()) << "dead or not, active or not";
   EXPECT_EQ(gm().GetFishObjectByUniqueID("nobody"), nullptr);
-  alien<PangZiForTest>();
+  gm().ShowPangZiAlien({0, 0});
   gm().alienList.back()->get_component<JLAlien>()->uniqueID = "alien-1";
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::Pangzi, "alien-1"), gm().alienList.back().get());
   EXPECT_EQ(gm().GetAlienObjectByUniqueIDAndType(AlienType::LongBoneSharpHead, "alien-1"), nullptr);

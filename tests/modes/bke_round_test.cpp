@@ -1,5 +1,6 @@
 // The shell bonus round: runs of the same kind and what they pay, the resume after the
 // countdown, the end only once the last shell is gone, and the record it hands on.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,28 @@ TEST_F(BonusRound, AResumedRoundSkipsTheCountdownAndGoesOnWithItsShellsAndTime) 
   EXPECT_GE(activeShells(), 1);
   seconds(1.05);
   EXPECT_EQ(round().dropTime, timeLeft - 1);
+}
+
+TEST_F(BonusRound, ADamagedResumedRoundKeepsToItsLengthAndItsEarningsStopAtTheTop) {
+  struct Row {
+    int timeLeft, earned;
+    int dropTime, earnedAfterACatch;
+  };
+  for (Row r : {Row{INT_MAX, INT_MAX - 3, 20, INT_MAX}, Row{-5, -7, 0, 10}}) {
+    SCOPED_TRACE(r.timeLeft);
+    due(LevelType::LV8, 20);
+    BKePickRoundDataObject saved;
+    saved.droptimeleft = r.timeLeft;
+    saved.earnedBKeThisTime = r.earned;
+    DataManager::KeepBKePickRoundSceneData(platform::write_record(saved));
+    DataManager::SetBKeValue(INT_MAX - 3);
+    open(kRound);
+    ASSERT_TRUE(round().isInitFromSavedData);
+    EXPECT_EQ(round().dropTime, r.dropTime);
+    collect(BKeType::Silver);
+    EXPECT_EQ(round().earnedBKeValueThisTime, r.earnedAfterACatch);
+    EXPECT_EQ(DataManager::GetBKeValue(), INT_MAX);
+  }
 }
 
 TEST_F(BonusRound, TheRoundEndsOnlyWhenTheLastShellIsGoneAndHandsItsEarningsOn) {

@@ -353,21 +353,29 @@ class EffectsInLevel : public LevelScene {
   ZJFish& a_fish() { return *gm().zjFishList[0]->get_component<ZJFish>(); }
 };
 
-TEST_F(EffectsInLevel, TheTankHasItsSchoolsAndTheBoat) {
-  GameObject* boat = engine.find("Bg/boat");
-  ASSERT_NE(boat, nullptr);
-  ASSERT_NE(boat->get_component<platform::SpriteRenderer>(), nullptr);
-  EXPECT_NE(boat->get_component<platform::SpriteRenderer>()->sprite, nullptr);
-  FishGroupManager* manager = nullptr;
-  for (GameObject* go : engine.all_objects())
-    if (auto* m = go->get_component<FishGroupManager>()) manager = m;
-  ASSERT_NE(manager, nullptr);
-  EXPECT_EQ(manager->boat.get(), boat->get_component<platform::SpriteRenderer>());
-  EXPECT_EQ(manager->routes.size(), 17u);
-  EXPECT_GE(manager->routeCnt, 1);
-  int schools = 0;
-  for (GameObject* go : engine.all_objects()) schools += go->get_component<FishGroup>() != nullptr;
-  EXPECT_EQ(schools, manager->routeCnt);
+// Every kind of level scene: the adventure, its boss, the time and challenge modes, the aquarium.
+TEST_F(EffectsInLevel, EveryLevelSceneHasItsSchoolsAndTheBoat) {
+  for (const char* scene : {"RiskLV5", "BossLevel", "SJianModeLevel1", "TZhanMDLevel4", "XNiScene"}) {
+    SCOPED_TRACE(scene);
+    load(scene);
+    GameObject* boat = engine.find("Bg/boat");
+    ASSERT_NE(boat, nullptr);
+    ASSERT_NE(boat->get_component<platform::SpriteRenderer>(), nullptr);
+    EXPECT_NE(boat->get_component<platform::SpriteRenderer>()->sprite, nullptr);
+    FishGroupManager* manager = nullptr;
+    for (GameObject* go : engine.all_objects())
+      if (auto* m = go->get_component<FishGroupManager>(); m && !go->destroying()) {
+        EXPECT_EQ(manager, nullptr) << "one manager a scene";
+        manager = m;
+      }
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->boat.get(), boat->get_component<platform::SpriteRenderer>());
+    EXPECT_EQ(manager->routes.size(), 17u);
+    EXPECT_GE(manager->routeCnt, 1);
+    int schools = 0;
+    for (GameObject* go : engine.all_objects()) schools += go->get_component<FishGroup>() != nullptr && !go->destroying();
+    EXPECT_EQ(schools, manager->routeCnt);
+  }
 }
 
 // Each drop-in ends with a little column of bubbles, set up by whoever drops in.

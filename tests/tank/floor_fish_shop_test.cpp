@@ -35,7 +35,7 @@ TEST_F(FloorFishShop, AButtonTapBuysAFloorFish) {
   gm().isLevelFail = false;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    r.reveal(bar());  // the level's own reveal chain comes with the level classes
+    r.reveal(bar());  // at once: the first level's own chain never shows these
     seconds(1);       // the button fades in
     const int price = r.price(bar());
     money().SetMoney(price + 10);

@@ -6,9 +6,8 @@
 
 #include "content/floor_fish_templates.hpp"
 #include "floor_fish_fixture.hpp"
-#include "foundation/asset_manager.hpp"
-#include "platform/physics/circle_collider_2d.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
+#include "tank/pickups/bke.hpp"
 
 namespace leveltest {
 namespace {
@@ -171,13 +170,6 @@ TEST_F(FourLeggedFishTest, ACollectedDiamondFliesToTheCounterAndPaysOnce) {
 }
 
 TEST_F(FourLeggedFishTest, InTheAquariumEveryThirdMealPushesUpABlueShell) {
-  // The shells' own class comes with the shells; a plain template stands in for the blue one.
-  AssetManager& am = AssetManager::GetAssetManager();
-  am.bkeTemplates.resize(5);
-  am.bkeTemplates[FourLeggedFish::kBlueBKeTemplate] = {"BKeBlue", [](GameObject& root) {
-                                                          root.add_component<platform::SpriteRenderer>();
-                                                          root.add_component<platform::CircleCollider2D>(0.2f);
-                                                        }};
   FourLeggedFish& f = fourLegged();
   f.isXNiLevelFish = true;
   std::vector<int> shellsAfter;
@@ -185,14 +177,15 @@ TEST_F(FourLeggedFishTest, InTheAquariumEveryThirdMealPushesUpABlueShell) {
     FeedStar(*this, f, 3);
     frames(3);
     int shells = 0;
-    for (GameObject* go : engine.all_objects())
-      if (go->name() == "BKeBlue" && !go->destroying()) ++shells;
+    for (BKe* b : engine.find_objects_of_type<BKe>(true)) {
+      EXPECT_EQ(b->type, BKeType::Blue);
+      if (!b->game_object().destroying()) ++shells;
+    }
     shellsAfter.push_back(shells);
   }
   EXPECT_EQ(shellsAfter, (std::vector<int>{0, 0, 1, 1, 1, 2, 2, 2, 3}));
   EXPECT_EQ(f.eatShiWuCntInXNiLevel, 9);
   EXPECT_TRUE(unlistedDrops(JingBiType::ZhuangShi).empty()) << "no diamonds in the aquarium";
-  am.bkeTemplates.clear();
 }
 
 TEST_F(FourLeggedFishTest, DeadFishSlidesOnAndFadesAway) {

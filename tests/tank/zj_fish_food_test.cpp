@@ -1,6 +1,8 @@
 // What a fish eats and what a meal does to it: the potion, the predators, and the fish record.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "fish_tank_fixture.hpp"
 #include "platform/storage/record.hpp"
 
@@ -57,6 +59,20 @@ TEST_F(FoodTest, PredatorEatsItsPreyWithoutMealPoints) {
   EXPECT_FALSE(prey.game_object().active_self());
   EXPECT_EQ(shark.didEatedShiWuCnt, 0);
   EXPECT_EQ(tank->sounds.back(), SoundType::BigEat);
+}
+
+TEST_F(FoodTest, AMealAtTheTopOfTheCountersLeavesThemThere) {
+  // A restored fish keeps its meal points and hunger reserve; meals on top of them stop at the end
+  // of int rather than overflowing (the sanitizer build stops on the overflow).
+  for (ShiWuType food : {ShiWuType::Medium, ShiWuType::biggest}) {
+    ZJFish& fish = AddFish(ZJFishType::Medium, {0, 1});
+    Run(0.6);
+    fish.didEatedShiWuCnt = INT_MAX - 1;
+    fish.countTimer = INT_MAX - 1;
+    fish.EatTheFood(AddPellet({5, 2}, food));
+    EXPECT_EQ(fish.didEatedShiWuCnt, INT_MAX);
+    EXPECT_EQ(fish.countTimer, INT_MAX);
+  }
 }
 
 TEST_F(FoodTest, RecordRoundTripAndUnreadableFieldsGiveASaneFish) {

@@ -1,5 +1,11 @@
 // The purchase record and the special fish: the record's defaults and its round trip with bad
 // input, the special fish's hunger tick, its shells by kind, its stages, its saved record.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
 #include "aquarium_fixture.hpp"
 #include "foundation/records/xni_t_you_fish_data_object.hpp"
 #include "tank/fish/zj_fish.hpp"
@@ -199,6 +205,55 @@ TEST_F(SpecialFish, SavedRecordRoundTripsThroughTheTankAndIgnoresBadText) {
   back->InitFromSavedData("[3]");
   EXPECT_EQ(back->uniqueIDString, id);
   EXPECT_EQ(back->xniFishData.name, "a\"b|c");
+}
+
+// A saved special fish with every number at its limit: its counters tick every second and its
+// meals count, so a number restored at the end of int would overflow on the next tick (the
+// sanitizer build stops); a position beyond float range would leave it out of sight.
+TEST_F(Aquarium, ASpecialFishSavedAtTheLimitsOfItsNumbersPlaysOnInsideTheTank) {
+  auto at_limits = [](const std::string& id, int hunger) {
+    XNiPurchasedFishData inner = Bought(K::SoccerBallYu, "Limit", R::PiSa);
+    inner.beFedTime = INT_MAX;
+    inner.xniFishGrowBiggerBaseNeedShiWuCnt = INT_MAX;
+    XNiTYouFishDataObject d;
+    d.type = K::SoccerBallYu;
+    d.pos = {12345.5f, -6789.5f};
+    d.needShiWuTimeCounter = hunger;
+    d.dropBKeTimeCounter = INT_MAX;
+    d.layerOrder = INT_MIN;
+    d.uniqueIDString = id;
+    d.xnifishDataString = inner.GetSavedDataString();
+    std::string text = platform::write_record(d);
+    for (auto [marker, value] : {std::pair{"12345.5", "1e39"}, std::pair{"-6789.5", "-1e39"}})
+      text.replace(text.find(marker), std::string_view(marker).size(), value);
+    return text;
+  };
+  GameManagerDataObject r;
+  r.xniTYouFishesDataStr = at_limits("hungry", INT_MIN) + "@" + at_limits("fed", INT_MAX);
+  DataManager::KeepGameManagerData(GameMode::XNi, platform::write_record(r));
+  load();
+  seconds(2.1);  // two ticks: hunger counts down, the shell counter up
+  ASSERT_EQ(level().xniTYouFishList.size(), 2u);
+  const platform::Vec3 a = platform::Camera::main()->screen_to_world_point({0, 0});
+  const platform::Vec3 b = platform::Camera::main()->screen_to_world_point({1280, 720});
+  for (auto& ref : level().xniTYouFishList) {
+    auto* f = ref->get_component<XNiTYouFish>();
+    SCOPED_TRACE(f->uniqueIDString);
+    const platform::Vec3 p = f->transform().position();
+    EXPECT_TRUE(p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+                p.y <= std::max(a.y, b.y))
+        << p.x << ", " << p.y;
+    EXPECT_LE(std::abs(f->needShiWuTimeCounter), 1'000'000'002);
+    EXPECT_LE(f->dropBKeTimeCounter, 1'000'000'002);
+    // A meal counts once more at the top and the growth step of twice the base holds there.
+    f->isWantShiWu = true;
+    ShiWu& food = [&]() -> ShiWu& {
+      level().CreateShiWu(ShiWuType::Pisa, {0, 0}, false);
+      return *level().shiwuList.back()->get_component<ShiWu>();
+    }();
+    f->EatTheFood(food.game_object());
+    EXPECT_EQ(f->xniFishData.beFedTime, INT_MAX);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modes/rounds/bke_pick_round_manager.hpp"
 
+#include <algorithm>
+
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
@@ -118,8 +120,9 @@ void BKePickRoundManager::on_start() {
   BKePickRoundDataObject state;
   if (!saved.empty() && platform::read_record(saved, state)) {
     isInitFromSavedData = true;
-    dropTime = state.droptimeleft;
-    earnedBKeValueThisTime = state.earnedBKeThisTime;
+    // A remainder beyond the round's own length, or negative earnings, come from a damaged save.
+    dropTime = std::clamp(state.droptimeleft, 0, std::max(riskPlayingLevelDataObject.dropTimeForBKePickRound, 0));
+    earnedBKeValueThisTime = std::max(state.earnedBKeThisTime, 0);
     allBKeDataString = state.allBKeDataString;
     isTimeCountDownFinish = state.istimecountFinish;
   }
@@ -197,7 +200,7 @@ void BKePickRoundManager::OnBKeDidCollectedDelegate(BKe& bke) {
     preCollectBKeType = BKeType::None;
     collectSameTypeBKeCount = 1;
   }
-  earnedBKeValueThisTime += worth.value;
+  earnedBKeValueThisTime = Global::SaturatingAdd(earnedBKeValueThisTime, worth.value);
   DataManager::ChangeBeKeValueBy(worth.value);
   WriteTotalLabel();
   const platform::Vec3 at = bke.transform().position();

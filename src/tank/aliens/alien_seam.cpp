@@ -1,13 +1,9 @@
 #include "tank/aliens/alien_seam.hpp"
 
-#include <vector>
-
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/graphics/particle_system.hpp"
 #include "tank/aliens/alien_long_bone.hpp"
 #include "tank/effects/bubble_manager.hpp"
 #include "tank/effects/chuan_yue_door.hpp"
@@ -40,17 +36,6 @@ std::function<platform::Vec2(const platform::GameObject&)>& power_head_hook() {
   return hook;
 }
 
-std::vector<platform::GameTemplate>& templates() {
-  static std::vector<platform::GameTemplate> list;
-  return list;
-}
-
-const platform::GameTemplate* FindTemplate(std::string_view name) {
-  for (const auto& t : templates())
-    if (t.name == name && t) return &t;
-  return nullptr;
-}
-
 }  // namespace
 
 void PlaySound(SoundType sound) {
@@ -64,55 +49,31 @@ void SetSoundHook(std::function<void(std::string_view)> hook) { sound_hook() = s
 
 const platform::GameTemplate* PortalTemplate() {
   const platform::GameTemplate& t = AssetManager::GetAssetManager().portalTemplate;
-  return t ? &t : FindTemplate("ChuanYueDoor");
+  return t ? &t : nullptr;
 }
 
 const platform::GameTemplate* BubbleEffectTemplate() {
-  if (auto* t = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0)) return t;
-  return FindTemplate("Bubbles");
+  return AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 0);
 }
-
-void RegisterTemplate(platform::GameTemplate tmpl) {
-  for (auto& t : templates()) {
-    if (t.name == tmpl.name) {
-      t = std::move(tmpl);
-      return;
-    }
-  }
-  templates().push_back(std::move(tmpl));
-}
-
-void ClearTemplates() { templates().clear(); }
 
 void ClosePortal(platform::GameObject& portal) {
-  // A real door closes and goes at the end of its own closing animation.
-  if (auto* door = portal.get_component<ChuanYueDoor>()) {
+  // The door closes and goes at the end of its own closing animation.
+  if (auto* door = portal.get_component<ChuanYueDoor>())
     door->Close();
-    return;
-  }
-  auto* animator = portal.get_component<platform::Animator>();
-  if (animator && animator->has_parameter("isClose")) animator->set_bool("isClose", true);
-  // The closing clip is short; the door goes when it is surely over.
-  portal.engine().destroy(&portal, 0.5f);
+  else
+    portal.engine().destroy(&portal);
 }
 
 void ConfigureBubbleEffect(platform::GameObject& effect, float minSpeed, float maxSpeed, float rateOverTime,
                            int maxParticles, float xscale) {
   // The emitter puts its own settings into the particles when it starts.
-  if (auto* bm = effect.get_component<BubbleManager>()) {
-    bm->minSpeed = minSpeed;
-    bm->maxSpeed = maxSpeed;
-    bm->rateOverTime = rateOverTime;
-    bm->maxParticles = maxParticles;
-    if (xscale >= 0) bm->xscale = xscale;
-    return;
-  }
-  auto* ps = effect.get_component<platform::ParticleSystem>();
-  if (!ps) return;
-  ps->start_speed = {minSpeed, maxSpeed};
-  ps->rate_over_time = rateOverTime;
-  ps->max_particles = maxParticles;
-  if (xscale >= 0) ps->shape_scale.x = xscale;
+  BubbleManager* bm = effect.get_component<BubbleManager>();
+  if (!bm) return;
+  bm->minSpeed = minSpeed;
+  bm->maxSpeed = maxSpeed;
+  bm->rateOverTime = rateOverTime;
+  bm->maxParticles = maxParticles;
+  if (xscale >= 0) bm->xscale = xscale;
 }
 
 void SetAnimalDead(platform::GameObject& pet) {

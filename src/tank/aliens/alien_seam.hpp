@@ -1,8 +1,7 @@
 #pragma once
-// The few services the aliens reach through a stand-in until their owners are built: the
-// portal's Close and the bubble effect's settings (the effects), a pet's death flag (the pets),
-// and a hook on the one-shot sounds so that tests hear them. Templates come from the catalogue,
-// or, while it has none, from templates registered here by name.
+// The few services the aliens reach beyond their host: the catalogue's portal and bubble effect
+// and their settings, a pet's death flag and kind (installed by the pets, which sit beside the
+// tank), and a hook on the one-shot sounds so that tests hear them.
 #include <functional>
 #include <string_view>
 
@@ -21,12 +20,9 @@ namespace alien_seam {
 void PlaySound(SoundType sound);
 void SetSoundHook(std::function<void(std::string_view)> hook);
 
-// The catalogue's portal and bubble-effect templates; while the catalogue lacks them, the ones
-// registered as "ChuanYueDoor" and "Bubbles".
+// The catalogue's portal and bubble-effect templates, or none.
 const platform::GameTemplate* PortalTemplate();
 const platform::GameTemplate* BubbleEffectTemplate();
-void RegisterTemplate(platform::GameTemplate tmpl);
-void ClearTemplates();
 
 // The portal's Close: its closing animation, and it goes once that is over.
 void ClosePortal(platform::GameObject& portal);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/asset_manager.hpp"
+#include "foundation/global.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -264,7 +265,7 @@ void FourLeggedFish::AfterMeal() {
   if (auto* a = animator.get()) a->set_bool("isStarveState", false);
   if (FishTank* t = tank()) t->PlaySound(SoundType::BigEat);
   if (FloorFishSteps::InXNiLevel(*this)) {
-    ++eatShiWuCntInXNiLevel;
+    eatShiWuCntInXNiLevel = Global::SaturatingAdd(eatShiWuCntInXNiLevel, 1);
     if (eatShiWuCntInXNiLevel % 3 == 0) PushBlueBKe();
   } else {
     PushUpZhuanShi();

@@ -146,7 +146,7 @@ GameObject* JLFish::ObtainTargetShiWuForXniFish() const {
 }
 
 void JLFish::CountXNiFishBeFedTime() {
-  if (isXNiLevelFish) ++xniFishData.beFedTime;
+  if (isXNiLevelFish) xniFishData.beFedTime = Global::SaturatingAdd(xniFishData.beFedTime, 1);
 }
 
 void JLFish::CheckMusicTShuPropery() {

@@ -5,6 +5,7 @@
 
 #include "content/fish_catalogue.hpp"
 #include "foundation/asset_manager.hpp"
+#include "foundation/global.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -709,7 +710,7 @@ void ZJFish::EatTheFood(GameObject& food) {
   } else {
     if (!t || !t->IsShiWu(food) || t->IsShiWuEated(food)) return;
     currentEatShiWuType = t->ShiWuTypeOf(food);
-    didEatedShiWuCnt += MealWeight(currentEatShiWuType, didEatedShiWuCnt);
+    didEatedShiWuCnt = Global::SaturatingAdd(didEatedShiWuCnt, MealWeight(currentEatShiWuType, didEatedShiWuCnt));
     t->SetShiWuEated(food);
     t->PlaySound(SoundType::SmallEat);
   }
@@ -721,7 +722,7 @@ void ZJFish::EatTheFood(GameObject& food) {
     a->set_bool("isDead", false);
     a->set_bool("isStarveState", isStarveState);
   }
-  countTimer = std::max(countTimer, 0) + GetChangeToHungryStateNeedTime();
+  countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   if (!IsPredator(type) && currentEatShiWuType == ShiWuType::yaoshui) {
     if (type == ZJFishType::Little || type == ZJFishType::Medium) {
       isNeedDeadBecauseEatYaoShui = true;
@@ -742,7 +743,7 @@ void ZJFish::EatAsXNiFish(GameObject& food) {
   if (pellet) {
     if (t->IsShiWuEated(food)) return;
     currentEatShiWuType = t->ShiWuTypeOf(food);
-    didEatedShiWuCnt += MealWeight(currentEatShiWuType, didEatedShiWuCnt);
+    didEatedShiWuCnt = Global::SaturatingAdd(didEatedShiWuCnt, MealWeight(currentEatShiWuType, didEatedShiWuCnt));
     t->SetShiWuEated(food);
     t->PlaySound(SoundType::SmallEat);
   } else {
@@ -758,7 +759,7 @@ void ZJFish::EatAsXNiFish(GameObject& food) {
       DisplaySmallFishEatedBlood(p);
     if (t) t->PlaySound(SoundType::BigEat);
     // A fish lover that is not a hunter by kind counts its prey as five points.
-    if (fishFood && meatLike && !IsPredator(type)) didEatedShiWuCnt += 5;
+    if (fishFood && meatLike && !IsPredator(type)) didEatedShiWuCnt = Global::SaturatingAdd(didEatedShiWuCnt, 5);
   }
   isEating = true;
   if (auto* a = animator.get()) {
@@ -768,7 +769,7 @@ void ZJFish::EatAsXNiFish(GameObject& food) {
     a->set_bool("isDead", false);
     a->set_bool("isStarveState", isStarveState);
   }
-  countTimer = std::max(countTimer, 0) + GetChangeToHungryStateNeedTime();
+  countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   isWantShiWu = false;
   isStarveState = false;
   AfterXNiMeal();

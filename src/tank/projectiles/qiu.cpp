@@ -62,8 +62,13 @@ void Qiu::on_update() {
   Vec3 p3 = t.position();
   Vec2 p{p3.x, p3.y};
   if (isInvalid) {
-    if (lastFrameDirection == Vec2{}) lastFrameDirection = InsideUnitSphereXY();
-    Vec2 away = p - lastFrameDirection.normalized() * (kBounceSpeed * dt);
+    // No direction, or one too short to point (it met its target dead centre): a random one.
+    Vec2 dir = lastFrameDirection.normalized();
+    if (dir == Vec2{}) {
+      lastFrameDirection = InsideUnitSphereXY();
+      dir = lastFrameDirection.normalized();
+    }
+    Vec2 away = p - dir * (kBounceSpeed * dt);
     t.set_position({away.x, away.y, 0});
     return;
   }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/alien_templates.hpp"
+#include "content/asset_catalogue.hpp"
+#include "foundation/asset_manager.hpp"
 #include "foundation/global.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -78,14 +80,14 @@ class AlienTest : public ::testing::Test {
     engine.create_object("AvailableSwimTopLeftPosMark", &bar).transform().set_position({-5, 3, 0});
     host = &engine.create_object("GameManager").add_component<FakeHost>();
     alien_seam::SetSoundHook([this](std::string_view s) { sounds.emplace_back(s); });
-    alien_seam::RegisterTemplate({"ChuanYueDoor", [](platform::GameObject& root) {
-                                    root.add_component<platform::SpriteRenderer>().sorting_layer = "Game";
-                                  }});
+    // The game's catalogue, loaded now: the portal and the bubble effect come from it, and the
+    // pets' hooks it installs are there before a test sets its own.
+    content::AssetCatalogue::install();
+    AssetManager::GetAssetManager();
   }
   void TearDown() override {
     alien_seam::SetSoundHook(nullptr);
     alien_seam::SetAnimalDeadHook(nullptr);
-    alien_seam::ClearTemplates();
     Global::isGamePaused = false;
   }
 
