@@ -155,6 +155,14 @@ class EntryCheck {
     p.y = std::clamp(p.y, tank_.y_min(), tank_.y_max());
     note(name);
   }
+  // Every point of a list, the list named once.
+  void positions(std::vector<Vec2>& points, std::string_view name) {
+    const std::string before = changed_;
+    for (Vec2& p : points) position(p, name);
+    if (changed_ == before) return;
+    changed_ = before;
+    note(name);
+  }
   // A direction is any finite vector whose length is finite too; a damaged one becomes none,
   // and one too long to measure keeps where it points at a length of one or so.
   void direction(Vec2& v, std::string_view name) {
@@ -218,6 +226,12 @@ void Check(EntryCheck& c, AlienDataObject& d) {
   c.position(d.pos, "pos");
   c.count(d.healthValue, "healthValue", -kMaxCount, kMaxCount);
   c.count(d.timerCounter, "timerCounter", -kMaxCount, kMaxCount);
+}
+void Check(EntryCheck& c, AlienLongBoneDataObject& d) {
+  c.position(d.pos, "pos");
+  c.position(d.roundHeadPos, "roundHeadPos");
+  c.position(d.sharpHeadPos, "sharpHeadPos");
+  c.positions(d.boneSegmentPosList, "boneSegmentPosList");
 }
 void Check(EntryCheck& c, AnimalDataDict& d) { c.fraction(d.progress, "progress"); }
 void Check(EntryCheck& c, DaoDanSaveObject& d) { c.position(d.pos, "pos"); }
@@ -792,12 +806,18 @@ void GameManager::MakeLongBonesAlienFromSavedData(const std::string& text) {
     Skipped("long-bone alien", "unreadable or unknown head", text);
     return;
   }
+  std::string checked;
+  {
+    EntryCheck check("long-bone alien", text, TankView(game_object().engine()));
+    Check(check, data);
+    checked = check.changed() ? platform::write_record(data) : text;
+  }
   ShowLongBoneAlien(data.pos);
   // Restored before its start-up, which lays the chain out from the record.
   if (AlienLongBone* lb = alienLongBone ? alienLongBone->get_component<AlienLongBone>() : nullptr)
-    lb->InitFromSavedData(text);
+    lb->InitFromSavedData(checked);
   else
-    unplacedSavedData.longBoneAlien = text;
+    unplacedSavedData.longBoneAlien = checked;
 }
 
 void GameManager::MakeXNiTYouFishesFromSavedData(const std::string& text) {

@@ -82,7 +82,7 @@ void AnimalBZi::InitFromSavedData(const std::string& text) {
   AnimalBZiDataObject data;
   if (text.empty() || !platform::read_record(text, data)) return;
   isInitDataFromSaved = true;
-  timerCount = counter_ = data.timeCount;
+  timerCount = counter_ = RestoredCount(data.timeCount);
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
 }

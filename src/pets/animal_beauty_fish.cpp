@@ -68,5 +68,5 @@ void AnimalBeautyFish::InitFromSavedData(const std::string& text) {
   isInitDataFromSaved = true;
   SetPosition2(data.pos);
   theDirection = SafeDirection(data.theDirection);
-  timerCount = counter_ = data.timerCount;
+  timerCount = counter_ = RestoredCount(data.timerCount);
 }

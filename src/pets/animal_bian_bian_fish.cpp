@@ -25,7 +25,7 @@ void AnimalBianBianFish::on_start() {
   posY = availableSwimArea.y + 0.1f;
   isReachTargetPos = true;
   if (isInitDataFromSaved) {
-    SetPosition2({posx, posY});
+    SetPosition2({RestoredX(posx), posY});
     SetDirection(theDirection);
   } else if (!isComeKDouBSheng) {
     SetDirection(GetRandomDirection());

@@ -21,7 +21,7 @@ void AnimalConch::on_start() {
   posY = availableSwimArea.y;
   isReachTargetPos = true;
   if (isInitDataFromSaved) {
-    SetPosition2({posx, posY});
+    SetPosition2({RestoredX(posx), posY});
     return;
   }
   if (!isComeKDouBSheng) {

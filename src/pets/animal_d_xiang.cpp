@@ -115,5 +115,5 @@ void AnimalDXiang::InitFromSavedData(const std::string& text) {
   isInitDataFromSaved = true;
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
-  eatedShiWuCnt = data.eatedShiWuCnt;
+  eatedShiWuCnt = RestoredCount(data.eatedShiWuCnt);
 }

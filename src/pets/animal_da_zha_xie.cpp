@@ -23,7 +23,7 @@ void AnimalDaZhaXie::on_start() {
   posY = availableSwimArea.y - 0.12f;
   if (isInitDataFromSaved) {
     // The record keeps no facing: it walks on as the template shows it.
-    SetPosition2({posx, posY});
+    SetPosition2({RestoredX(posx), posY});
     return;
   }
   if (!isComeKDouBSheng) {

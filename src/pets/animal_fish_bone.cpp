@@ -40,7 +40,7 @@ void AnimalFishBone::InitFromSavedData(const std::string& text) {
   AnimalFishBoneDataObject data;
   if (text.empty() || !platform::read_record(text, data)) return;
   isInitDataFromSaved = true;
-  timerCount = counter_ = data.timeCount;
+  timerCount = counter_ = RestoredCount(data.timeCount);
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
 }

@@ -83,7 +83,7 @@ void AnimalFishMother::InitFromSavedData(const std::string& text) {
   AnimalFishMotherDataObject data;
   if (text.empty() || !platform::read_record(text, data)) return;
   isInitDataFromSaved = true;
-  timerCount = counter_ = data.timerCount;
+  timerCount = counter_ = RestoredCount(data.timerCount);
   isBabying = data.isBabying;
   SetPosition2(data.pos);
   theDirection = SafeDirection(data.theDirection);

@@ -99,5 +99,5 @@ void AnimalFlashFish::InitFromSavedData(const std::string& text) {
   SetPosition2(data.pos);
   theDirection = SafeDirection(data.thedirection);
   state = std::clamp(data.state, 0, kFullCharge);
-  timerCount = counter_ = data.timercount;
+  timerCount = counter_ = RestoredCount(data.timercount);
 }

@@ -164,5 +164,5 @@ void AnimalQEi::InitFromSavedData(const std::string& text) {
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
   isSleep = data.isSleep;
-  fireQuanTouTimes = data.fireQuanTouTimes;
+  fireQuanTouTimes = RestoredCount(data.fireQuanTouTimes, kPunchesBeforeSleep - 1);
 }

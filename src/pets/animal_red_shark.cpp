@@ -132,6 +132,6 @@ void AnimalRedShark::InitFromSavedData(const std::string& text) {
   isInitDataFromSaved = true;
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
-  timerCount = counter_ = data.timerCount;
+  timerCount = counter_ = RestoredCount(data.timerCount);
   isNeedEatLittleZJFish = data.isNeedEatLittleFish;
 }

@@ -44,7 +44,7 @@ void AnimalWindupShark::InitFromSavedData(const std::string& text) {
   AnimalWindupSharkDataObject data;
   if (text.empty() || !platform::read_record(text, data)) return;
   isInitDataFromSaved = true;
-  timerCount = counter_ = data.timerCount;
+  timerCount = counter_ = RestoredCount(data.timerCount);
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
 }

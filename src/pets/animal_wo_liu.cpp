@@ -34,7 +34,7 @@ void AnimalWoLiu::on_start() {
   posY = availableSwimArea.y - 0.2f;
   if (isInitDataFromSaved) {
     SetDirection(theDirection);
-    SetPosition2({positionX, posY});
+    SetPosition2({RestoredX(positionX), posY});
   } else if (!isComeKDouBSheng) {
     SetDirection(GetRandomDirection());
     SetPosition2({GetRandomPosition().x, posY});

@@ -119,5 +119,5 @@ void AnimalXKL::InitFromSavedData(const std::string& text) {
   isInitDataFromSaved = true;
   theDirection = SafeDirection(data.theDirection);
   SetPosition2(data.pos);
-  timerCount = data.timerCount;
+  timerCount = RestoredCount(data.timerCount);
 }

@@ -1,5 +1,8 @@
 #include "pets/animal_zheng_zhu_bei.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/audio_manager.hpp"
 #include "foundation/global.hpp"
 #include "pets/pet_host.hpp"
@@ -46,6 +49,7 @@ void AnimalZhengZhuBei::on_start() {
   if (!IsBossLevel())
     BeginCounter(GenerateZZDuration, true, [this] { Open(); }, [this] { return !isOpening; });
   if (isComeKDouBSheng) {
+    if (isInitFromSavedData) SetPosition2({RestoredX(Position2().x), posYUseForKDouBSheng});
     const platform::Vec3 from = transform().position();
     const platform::Vec3 to{from.x, posYUseForKDouBSheng, 0};
     platform::Tweens::move(transform(), to, platform::Vec3::distance(from, to) / 1.4f).set_ease(platform::Ease::OutCubic);
@@ -109,7 +113,11 @@ void AnimalZhengZhuBei::InitFromSavedData(const std::string& text) {
   isInitFromSavedData = true;
   isOpening = data.isOpening;
   isZZPicked = data.isZZPicked;
-  timerCount = counter_ = data.timerCount;
-  keepOpeningWithZZTimeCounter = data.keepOpeningWithZZTimeCounter;
+  timerCount = counter_ = RestoredCount(data.timerCount);
+  // Open for no more than its whole time.
+  keepOpeningWithZZTimeCounter =
+      std::isfinite(data.keepOpeningWithZZTimeCounter)
+          ? std::clamp(data.keepOpeningWithZZTimeCounter, 0.f, KeepOpeningWithZZDuration)
+          : 0.f;
   if (isComeKDouBSheng) SetPosition2({data.pos.x, posYUseForKDouBSheng});
 }

@@ -64,6 +64,7 @@ void JLAnimal::on_created() {
 void JLAnimal::on_start() {
   BaseClass::on_start();
   CreateLockMarkerObject();
+  if (isInitDataFromSaved) SetPosition2(RestoredPlace(Position2()));
   if (!isComeKDouBSheng) return;
   platform::SpriteRenderer* sr = Sprite();
   platform::Renderer* canvas = kdouBSNameCanvas ? kdouBSNameCanvas->get_component<platform::Renderer>() : nullptr;
@@ -102,6 +103,27 @@ bool JLAnimal::IsBossLevel() const { return GM() && GM()->GetLevelType() == Leve
 bool JLAnimal::IsXNiLevel() const { return GM() && GM()->GetLevelType() == LevelType::XNi; }
 
 Direction JLAnimal::SafeDirection(Direction d) { return d == Direction::Left ? Direction::Left : Direction::Right; }
+
+int JLAnimal::RestoredCount(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
+
+namespace {
+// Kept within half the span beyond either end, else clamped between the ends (an inverted span
+// taken as it lies).
+float HeldNear(float v, float a, float b) {
+  const float lo = std::min(a, b), hi = std::max(a, b), margin = (hi - lo) / 2;
+  if (!std::isfinite(v)) return (lo + hi) / 2;
+  if (v >= lo - margin && v <= hi + margin) return v;
+  return std::clamp(v, lo, hi);
+}
+}  // namespace
+
+float JLAnimal::RestoredX(float x) const {
+  return HeldNear(x, availableSwimArea.x, availableSwimArea.x + availableSwimArea.width);
+}
+
+Vec2 JLAnimal::RestoredPlace(Vec2 p) const {
+  return {RestoredX(p.x), HeldNear(p.y, availableSwimArea.y, availableSwimArea.y + availableSwimArea.height)};
+}
 
 void JLAnimal::SetDirection(Direction d) {
   theDirection = SafeDirection(d);

@@ -118,6 +118,13 @@ class JLAnimal : public BaseClass {
 
   // A restored record's facing, unknown numbers read as Right.
   static Direction SafeDirection(Direction d);
+  // A restored counter held to what play reaches: from there a year of ticks cannot overflow it.
+  static constexpr int kMaxRestoredCount = 1'000'000'000;
+  static int RestoredCount(int v, int hi = kMaxRestoredCount);
+  // A restored x or place (the swim area known, at start-up): one somewhat outside the swim area
+  // is one play makes; one further out, as after damage, comes back inside it.
+  float RestoredX(float x) const;
+  platform::Vec2 RestoredPlace(platform::Vec2 p) const;
 
  private:
   void CounterTick();

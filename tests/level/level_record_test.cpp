@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/aliens/alien_long_bone_data_object.hpp"
 #include "tank/fish/two_tongs_fish_data_object.hpp"
 #include "tank/fish/four_legged_fish_data_object.hpp"
@@ -449,6 +450,47 @@ TEST_F(LevelRecord, DamagedProjectileRecordsRestoreInRangeOrNotAtAll) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), "bystander"), ids.end());
     EXPECT_NE(gm().alienLongBone.get(), nullptr);
   }
+}
+
+TEST_F(LevelRecord, ALongBoneChainSavedFarOffComesBackInsideTheTank) {
+  // The chain as play saves it, then every point of it moved beyond float range.
+  load("RiskLV1");
+  gm().ShowLongBoneAlien({0, 1});
+  seconds(4);  // through the portal
+  gm().KeepGameManagerData();
+  AlienLongBoneDataObject chain;
+  ASSERT_TRUE(platform::read_record(stored_record().longBoneAlienDataStr, chain));
+  ASSERT_FALSE(chain.boneSegmentPosList.empty());
+  chain.pos = chain.roundHeadPos = chain.sharpHeadPos = {12345.5f, 6789.5f};
+  for (Vec2& bone : chain.boneSegmentPosList) bone = {12345.5f, 6789.5f};
+  std::string text = platform::write_record(chain);
+  for (auto [marker, value] : {std::pair{"12345.5", "1e39"}, std::pair{"6789.5", "-1e39"}})
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
+      text.replace(at, std::string(marker).size(), value);
+  GameManagerDataObject r = stored_record();
+  r.longBoneAlienDataStr = text;
+  store(r);
+  logged.clear();
+  restart();
+  seconds(1);
+  GameObject* go = gm().alienLongBone.get();
+  AlienLongBone* lb = go ? go->get_component<AlienLongBone>() : nullptr;
+  ASSERT_NE(lb, nullptr);
+  auto* cam = platform::Camera::main();
+  const platform::Vec3 a = cam->screen_to_world_point({0, 0}), b = cam->screen_to_world_point({1280, 720});
+  const platform::Rect view{a.x, a.y, b.x - a.x, b.y - a.y};
+  std::vector<GameObject*> all{go, lb->roundHead.get(), lb->sharpHead.get()};
+  for (auto& bone : lb->boneList) all.push_back(bone.get());
+  int parts = 0;
+  for (GameObject* part : all) {
+    if (!part || !part->active_in_hierarchy()) continue;
+    ++parts;
+    const platform::Vec3 p = part->transform().position();
+    EXPECT_TRUE(p.x >= view.x_min() && p.x <= view.x_max() && p.y >= view.y_min() && p.y <= view.y_max())
+        << part->name() << " at " << p.x << ", " << p.y;
+  }
+  EXPECT_GT(parts, 2);
+  EXPECT_GT(skipped_lines(), 0);
 }
 
 TEST_F(LevelRecord, TheSixSecondRepetitionSavesOnGameTimeOnly) {

@@ -14,6 +14,7 @@
 #include "platform/core/random.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/zj_fish.hpp"
+#include "tank/pickups/jing_bi.hpp"
 #include "tank/projectiles/qiu.hpp"
 
 namespace pettest {
@@ -245,6 +246,45 @@ TEST_F(PetPowers, TheTimeModesRandomPetIsAHatchedOneNotYetInTheTank) {
   gm().OnSJianModeGMRandomAnimalDidSucceed();  // none left: nothing more
   EXPECT_EQ(gm().pickedAnimalList.size(), 2u);
 }
+
+// How a coin falls and how long it lies: slowed by a tortoise in the tank, picked (shown or not)
+// or made by the tadpole, but not by one made while the change is under way.
+enum class TortoiseIs { Absent, Picked, PickedHidden, Made, MadeDuringTheChange };
+
+class TortoiseCoins : public PetPowers, public ::testing::WithParamInterface<TortoiseIs> {};
+
+TEST_P(TortoiseCoins, FallAndLieSlowlyWhileATortoiseIsThere) {
+  const TortoiseIs c = GetParam();
+  if (c == TortoiseIs::Picked || c == TortoiseIs::PickedHidden) {
+    platform::GameObject* t = gm().DisplayAnimal(AnimailType::Tortoise, false);
+    if (c == TortoiseIs::PickedHidden) t->set_active(false);
+  }
+  if (c == TortoiseIs::Made || c == TortoiseIs::MadeDuringTheChange) {
+    tadpole();
+    gm().OnKDouBShengPanelDidSelectItem(AnimailType::Tortoise);
+    gm().isKDouBShenging = c == TortoiseIs::MadeDuringTheChange;
+  }
+  frames(1);
+  const bool slow = c != TortoiseIs::Absent && c != TortoiseIs::MadeDuringTheChange;
+  JingBi& coin = *gm().CreateJingBi(JingBiType::YinSe, {0, 2}, 10, true)->get_component<JingBi>();
+  frames(1);
+  ASSERT_TRUE(coin.isReadyToFalldown);
+  const float y0 = coin.transform().position().y;
+  seconds(1);
+  EXPECT_NEAR(y0 - coin.transform().position().y, slow ? JingBi::kSlowFallSpeed : JingBi::kFallSpeed, 0.02f);
+  coin.transform().set_position({0, coin.endPos.y + 0.001f, 0});
+  frames(1);
+  ASSERT_TRUE(coin.isReachBottom);
+  const double lie = slow ? JingBi::kSlowLieSeconds : JingBi::kLieSeconds;
+  seconds(lie - 0.1);
+  EXPECT_TRUE(coin.game_object().active_self());
+  seconds(0.5);  // the lying time and the short fade
+  EXPECT_FALSE(coin.game_object().active_self());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, TortoiseCoins,
+                         ::testing::Values(TortoiseIs::Absent, TortoiseIs::Picked, TortoiseIs::PickedHidden,
+                                           TortoiseIs::Made, TortoiseIs::MadeDuringTheChange));
 
 }  // namespace
 }  // namespace pettest

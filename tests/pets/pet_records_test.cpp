@@ -160,3 +160,85 @@ TEST_F(PetScene, EveryPickedKindComesBackWithItsStateAfterARestart) {
 
 }  // namespace
 }  // namespace pettest
+
+namespace pettest {
+namespace {
+
+struct DamagedCase {
+  AnimailType type;
+  const char* damaged;
+  const char* after;  // the record after start-up, its place left out
+};
+
+class DamagedPetRecords : public PetScene, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Numbers no play makes: each is held to its range or gets its default, the rest of the record
+// stays, and the pet comes back inside its swim area. (A sleeping penguin wakes at start-up.)
+TEST_P(DamagedPetRecords, OutOfRangeNumbersAreHeldAndTheRestKept) {
+  const DamagedCase& c = GetParam();
+  platform::GameObject* go = gm().DisplayAnimal(c.type, false);
+  ASSERT_NE(go, nullptr);
+  JLAnimal& pet = *JLAnimal::Of(go);
+  pet.RestoreFromSavedData(c.damaged);
+  frames(1);
+  auto* oyster = dynamic_cast<AnimalZhengZhuBei*>(&pet);
+  EXPECT_TRUE(oyster ? oyster->isInitFromSavedData : pet.isInitDataFromSaved);
+  EXPECT_EQ(WithoutPlace(pet.GetSaveData()), c.after);
+  const platform::Rect& a = pet.availableSwimArea;
+  const platform::Vec2 p = at(*go);
+  EXPECT_GE(p.x, a.x - 0.3f);
+  EXPECT_LE(p.x, a.x + a.width + 0.3f);
+  EXPECT_GE(p.y, a.y - 0.3f);
+  EXPECT_LE(p.y, a.y + a.height + 0.3f);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Pets, DamagedPetRecords,
+    ::testing::Values(
+        DamagedCase{AnimailType::FishBone, R"({"timeCount":2147483647,"theDirection":9,"pos":{"x":1e30,"y":-1e30}})",
+                    R"({"timeCount":1000000001,"theDirection":0,"pos":_})"},
+        DamagedCase{AnimailType::WindupShark, R"({"pos":{"x":-1e30,"y":1e30},"theDirection":-3,"timerCount":-40})",
+                    R"({"pos":_,"theDirection":0,"timerCount":1})"},
+        DamagedCase{AnimailType::DXiang, R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30},"eatedShiWuCnt":-7})",
+                    R"({"theDirection":1,"pos":_,"eatedShiWuCnt":0})"},
+        DamagedCase{AnimailType::QEi,
+                    R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30},"isSleep":true,"fireQuanTouTimes":99})",
+                    R"({"theDirection":1,"pos":_,"isSleep":false,"fireQuanTouTimes":4})"},
+        DamagedCase{AnimailType::FishMother,
+                    R"({"timerCount":-1,"isBabying":true,"pos":{"x":1e30,"y":-1e30},"theDirection":1})",
+                    R"({"timerCount":0,"isBabying":true,"pos":_,"theDirection":1})"},
+        DamagedCase{AnimailType::FlashFish,
+                    R"({"pos":{"x":1e30,"y":-1e30},"thedirection":1,"state":77,"timercount":-9})",
+                    R"({"pos":_,"thedirection":1,"state":3,"timercount":0})"},
+        DamagedCase{AnimailType::RedShark,
+                    R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30},"timerCount":2147483647,"isNeedEatLittleFish":false})",
+                    R"({"theDirection":1,"pos":_,"timerCount":1000000000,"isNeedEatLittleFish":false})"},
+        DamagedCase{AnimailType::XiaoKL, R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30},"timerCount":-2})",
+                    R"({"theDirection":1,"pos":_,"timerCount":0})"},
+        DamagedCase{AnimailType::BeautyFish, R"({"pos":{"x":1e30,"y":-1e30},"theDirection":1,"timerCount":2147483647})",
+                    R"({"pos":_,"theDirection":1,"timerCount":1000000000})"},
+        DamagedCase{AnimailType::BZi, R"({"timeCount":-3,"theDirection":1,"pos":{"x":1e30,"y":-1e30}})",
+                    R"({"timeCount":0,"theDirection":1,"pos":_})"},
+        DamagedCase{AnimailType::ZhengZhuBei,
+                    R"({"timerCount":-5,"keepOpeningWithZZTimeCounter":-1e30,"isOpening":false,"isZZPicked":false,"pos":{"x":0,"y":0},"isFromKdouBSheng":false})",
+                    R"({"timerCount":1,"keepOpeningWithZZTimeCounter":0.0,"isOpening":false,"isZZPicked":false,"pos":_,"isFromKdouBSheng":false})"},
+        DamagedCase{AnimailType::WoLiu, R"({"theDirection":7,"positionX":1e30})", R"({"theDirection":0,"positionX":_})"},
+        DamagedCase{AnimailType::BianBianFish, R"({"posx":-1e30,"thedirection":1})", R"({"posx":_,"thedirection":1})"},
+        DamagedCase{AnimailType::DaZhaXie, R"({"posx":3e38})", R"({"posx":_})"},
+        DamagedCase{AnimailType::Conch, R"({"pos":{"x":-1e30,"y":5}})", R"({"pos":_})"},
+        DamagedCase{AnimailType::Whale, R"({"pos":{"x":1e30,"y":-1e30},"thedirection":2})", R"({"pos":_,"thedirection":0})"},
+        DamagedCase{AnimailType::LampFish, R"({"pos":{"x":-1e30,"y":1e30},"thedirection":1})",
+                    R"({"pos":_,"thedirection":1})"},
+        DamagedCase{AnimailType::SeaHorse, R"({"pos":{"x":1e30,"y":1e30},"theDirection":1})", R"({"pos":_,"theDirection":1})"},
+        DamagedCase{AnimailType::WhiteHaiTun, R"({"pos":{"x":1e30,"y":-1e30},"thedirection":1,"isHasPostSonar":true})",
+                    R"({"pos":_,"thedirection":1,"isHasPostSonar":true})"},
+        DamagedCase{AnimailType::Tortoise, R"({"pos":{"x":1e30,"y":-1e30},"theDirection":1})", R"({"pos":_,"theDirection":1})"},
+        DamagedCase{AnimailType::JianFish, R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30}})", R"({"theDirection":1,"pos":_})"},
+        DamagedCase{AnimailType::WaterMother, R"({"pos":{"x":1e30,"y":-1e30}})", R"({"pos":_})"},
+        DamagedCase{AnimailType::KDou, R"({"theDirection":1,"pos":{"x":1e30,"y":-1e30}})", R"({"theDirection":1,"pos":_})"},
+        DamagedCase{AnimailType::RelifeFish, R"({"timeCount":0,"theDirection":1,"pos":{"x":1e30,"y":-1e30}})",
+                    R"({"timeCount":0,"theDirection":1,"pos":_})"}));
+
+}  // namespace
+}  // namespace pettest
