@@ -1,6 +1,7 @@
 #pragma once
 // Fills the catalogue "AssetManagerContainer": the game's sounds, tunes, materials and the
-// templates and pictures drawn in code. Groups whose objects are not made yet stay empty.
+// templates and pictures drawn in code. Only the egg-breaking and reward-shell templates stay
+// empty: nothing reads them (the eggs and the menu's shell shower carry their own pictures).
 #include <memory>
 
 class AssetManager;

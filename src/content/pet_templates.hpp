@@ -1,7 +1,6 @@
 #pragma once
 // The pet templates of the catalogue, in pet order without the boss: each with its picture, its
-// tag, a trigger circle around its body, its animation state machine and its class. Kinds whose
-// classes are not made yet leave their slot empty.
+// tag, a trigger circle around its body, its animation state machine and its class.
 #include <memory>
 
 #include "foundation/game_types.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue "AssetManagerContainer": templates, pictures, materials, sounds and music, filled
-// by the content side and only read by the game (but for the prompts' shown-once flags). Lists
-// whose owners are not built yet stay empty; every indexed read is checked and gives none.
+// by the content side and only read by the game (but for the prompts' shown-once flags). Every
+// indexed read is checked: outside its list, or at an empty entry, it gives none.
 #include <functional>
 #include <memory>
 #include <optional>

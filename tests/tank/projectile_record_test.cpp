@@ -1,5 +1,6 @@
 // Saved records of the projectiles and of the walking, fat and eight-claw aliens.
 #include "aliens/alien_kinds_fixture.hpp"
+#include "content/projectile_templates.hpp"
 #include "platform/storage/record.hpp"
 #include "tank/aliens/alien_egiht_claw_fish.hpp"
 #include "tank/projectiles/energy_ball.hpp"

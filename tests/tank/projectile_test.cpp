@@ -2,11 +2,14 @@
 #include <cmath>
 
 #include "aliens/alien_kinds_fixture.hpp"
+#include "content/long_bone_templates.hpp"
+#include "content/projectile_templates.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/capsule_collider_2d.hpp"
 #include "platform/physics/rigidbody_2d.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
+#include "tank/aliens/alien_long_bone.hpp"
 #include "tank/projectiles/energy_ball.hpp"
 #include "tank/projectiles/guided_bomb.hpp"
 #include "tank/projectiles/qiu.hpp"
@@ -200,22 +203,25 @@ TEST_F(ProjectileTest, BallHitsItsAlienOnceThenBouncesAwayToTheFloor) {
 }
 
 TEST_F(ProjectileTest, BallAimedAtTheLongBoneAlienHomesOnItsLeadingHeadAndCountsAnySegment) {
-  platform::GameObject& longBone = engine.create_object("AlienLongBone");
-  platform::Vec2 head{3, 1};
-  alien_seam::SetPowerHeadHook([&](const platform::GameObject&) { return head; });
-  auto& ball = Make<Qiu>(content::BallTemplate(QiuType::ShaTan), {0, 1});
+  platform::GameObject& longBone = engine.instantiate(content::LongBoneAlienTemplate(), {3, 1, 0});
+  const AlienLongBone& chain = *longBone.get_component<AlienLongBone>();
+  seconds(1.3);  // out of its portal
+  auto& ball = Make<Qiu>(content::BallTemplate(QiuType::ShaTan), {-3, -2});
   ball.SetTargetGJAlien(AlienType::LongBoneBoneSegment, &longBone, "");
-  frames(12);
-  EXPECT_GT(Pos(ball).x, 0.3f);
-  EXPECT_NEAR(Pos(ball).y, 1, 1e-4f);
-  head = {0, -3};
-  frames(12);
-  EXPECT_LT(Pos(ball).y, 0.8f);
+  frames(1);
+  for (int i = 0; i < 20; ++i) {
+    const platform::Vec2 from = Pos(ball);
+    const platform::Vec2 head = chain.ObtainPowerHeadPositon();
+    ASSERT_GT(platform::Vec2::distance(head, Pos(chain)), 0.3f) << "the head is not where the chain stands";
+    frames(1);
+    ASSERT_FALSE(ball.isInvalid);
+    const platform::Vec2 moved = Pos(ball) - from;
+    EXPECT_GT(platform::Vec2::dot(moved.normalized(), (head - from).normalized()), 0.999f) << "frame " << i;
+  }
 
-  platform::GameObject& segment = engine.create_object("Bone3");
-  segment.set_tag("AlienLongBoneBoneSegment");
-  segment.transform().set_position(Pos(ball));
-  segment.add_component<platform::CircleCollider2D>(0.2f).is_trigger = true;
+  // Any segment it touches counts, not only the head it aims at.
+  const platform::Vec2 bone = chain.boneList.at(2)->transform().position();
+  ball.transform().set_position({bone.x, bone.y, 0});
   frames(2);
   EXPECT_TRUE(ball.isInvalid);
 }

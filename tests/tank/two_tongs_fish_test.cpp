@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "floor_fish_fixture.hpp"
-#include "foundation/asset_manager.hpp"
 #include "platform/physics/capsule_collider_2d.hpp"
 
 namespace leveltest {
@@ -152,7 +151,6 @@ TEST_F(TwoTongsFishTest, JumpsOnlyAtPreyAboveItsMouth) {
 }
 
 TEST_F(TwoTongsFishTest, JumpsAtALittleFishAboveAndEatsIt) {
-  AssetManager::GetAssetManager().fishBloodTemplate = {"Blood", [](GameObject&) {}};
   TwoTongsFish& f = hungryInTheMiddle(-7);
   ZJFish& prey = littleFish({x(f), y(f) + 1.f});
   frames(3);
@@ -164,7 +162,6 @@ TEST_F(TwoTongsFishTest, JumpsAtALittleFishAboveAndEatsIt) {
   EXPECT_EQ(f.timerCountForEat, 15) << "-7 / 2 = -3, + 18";
   EXPECT_FALSE(f.isWantShiWu);
   EXPECT_FALSE(f.isStarveState);
-  AssetManager::GetAssetManager().fishBloodTemplate = {};
 }
 
 TEST_F(TwoTongsFishTest, ALittleFishAtItsMouthIsEatenWithoutAJump) {

@@ -31,11 +31,6 @@ std::function<AnimailType(const platform::GameObject&)>& animal_type_hook() {
   return hook;
 }
 
-std::function<platform::Vec2(const platform::GameObject&)>& power_head_hook() {
-  static std::function<platform::Vec2(const platform::GameObject&)> hook;
-  return hook;
-}
-
 }  // namespace
 
 void PlaySound(SoundType sound) {
@@ -95,13 +90,8 @@ void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead
 }
 
 platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone) {
-  if (power_head_hook()) return power_head_hook()(longBone);
   if (const AlienLongBone* alien = longBone.get_component<AlienLongBone>()) return alien->ObtainPowerHeadPositon();
   return longBone.transform().position();
-}
-
-void SetPowerHeadHook(std::function<platform::Vec2(const platform::GameObject&)> hook) {
-  power_head_hook() = std::move(hook);
 }
 
 }  // namespace alien_seam

@@ -1,7 +1,8 @@
 #pragma once
 // The few services the aliens reach beyond their host: the catalogue's portal and bubble effect
 // and their settings, a pet's death flag and kind (installed by the pets, which sit beside the
-// tank), and a hook on the one-shot sounds so that tests hear them.
+// tank), the long-bone alien's leading head, and a hook on the one-shot sounds so that tests
+// hear them.
 #include <functional>
 #include <string_view>
 
@@ -41,8 +42,7 @@ void SetAnimalQueryHooks(std::function<bool(const platform::GameObject&)> isDead
                          std::function<AnimailType(const platform::GameObject&)> typeOf);
 
 // The long-bone alien's leading-head position (its ObtainPowerHeadPositon) for a ball aimed at
-// it; an installed hook answers first (tests), an object without the alien gives its own position.
+// it; an object without the alien gives its own position.
 platform::Vec2 ObtainPowerHeadPositon(const platform::GameObject& longBone);
-void SetPowerHeadHook(std::function<platform::Vec2(const platform::GameObject&)> hook);
 
 }  // namespace alien_seam

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "alien_fixture.hpp"
-#include "content/projectile_templates.hpp"
 #include "foundation/asset_manager.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -80,19 +79,11 @@ class KindsTest : public AlienTest {
     // The plain stand-in goes; this one answers under the same name.
     engine.destroy(engine.find_by_name("GameManager"));
     kinds = &engine.create_object("GameManager").add_component<KindsHost>();
-    host = kinds;
-    AssetManager::SetLoader([] {
-      auto am = std::make_unique<AssetManager>();
-      content::FillProjectileTemplates(*am);
-      am->lockMarkerTemplate = {"LockMarker", [](platform::GameObject&) {}};
-      return am;
-    });
+    host = kinds;  // the missiles, balls and lock markers come from the game's own catalogue
   }
   void TearDown() override {
-    AssetManager::SetLoader(nullptr);
-    AssetManager::Unload();
+    AssetManager::Unload();  // a fresh catalogue for the next test
     alien_seam::SetAnimalQueryHooks(nullptr, nullptr);
-    alien_seam::SetPowerHeadHook(nullptr);
     AlienTest::TearDown();
   }
 
