@@ -72,7 +72,7 @@ void add_corner_groups(Engine& e, GameObject& canvas) {
                                face("AccountFace", {280, 70}, Color::rgb(90, 150, 230), Color::rgb(40, 80, 170), Color::rgb(20, 40, 90)));
   picture(ui(e, "Icon", account, {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {46, 46}), diver_icon());
   GameObject& name = ui(e, "NameText", account, {0, 0.5f}, {0, 0.5f}, {70, 0}, {200, 56});
-  label(name, "", 30, Color::white()).alignment = platform::DrawItem::Align::Left;
+  name_label(name, 30, Color::white());
   account.set_active(false);
 
   // Top right: the shell total.
@@ -130,7 +130,7 @@ platform::GameTemplate account_row_template() {
                                      {a::ellipse({0, 0}, {1, 1}, Color::rgb(80, 190, 90)),
                                       a::line({{-0.25f, 0}, {-0.05f, -0.22f}, {0.28f, 0.22f}}, Color::white(), 0.12f)}));
             GameObject& n = ui(e, "Name", root, {0, 0.5f}, {0, 0.5f}, {80, 0}, {340, 56});
-            label(n, "Player", 30, kInk).alignment = platform::DrawItem::Align::Left;
+            name_label(n, 30, kInk).set_text("Player");
             root.add_component<AccountInfoItem>();
           }};
 }

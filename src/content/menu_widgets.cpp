@@ -62,6 +62,15 @@ platform::Text& label(GameObject& go, const std::string& text, float size, Color
   return t;
 }
 
+platform::Text& name_label(GameObject& go, float size, Color c) {
+  platform::Text& t = label(go, "", size, c);
+  t.alignment = platform::DrawItem::Align::Left;
+  t.wrap = false;
+  t.fit = platform::TextFit::Shrink;
+  t.min_font_size = std::max(10.f, size * 0.3f);
+  return t;
+}
+
 platform::Image& picture(GameObject& go, platform::SpritePtr sprite, bool catches) {
   auto& img = go.add_component<platform::Image>();
   img.sprite = std::move(sprite);

@@ -117,8 +117,9 @@ void Skipped(std::string_view list, std::string_view why, std::string_view part)
   platform::Log::warn(line);
 }
 
-// Bounds of the numbers a restored record may hold. Counters count ticks and meals: play stays far
-// below a billion, and from there a year of ticks cannot overflow them. Sorting orders stay in the
+// Bounds of the numbers a restored record may hold. Counters count once-a-second ticks and meals:
+// play stays far below a billion, from there 36 years of ticks cannot overflow them, and meal
+// counts saturate. Sorting orders stay in the
 // 16-bit range that drawing orders keep to, with room for the +1 and +200 that play adds.
 constexpr int kMaxCount = 1'000'000'000;
 constexpr int kMinOrder = -32000, kMaxOrder = 32000;

@@ -181,3 +181,31 @@ TEST_F(MainMenu, AnEmptyListShowsNoRows) {
 }
 
 }  // namespace
+
+// The longest names a player can type stay whole on one line, inside the profile button and
+// inside their row of the list.
+TEST_F(MainMenu, TheLongestNamesStayOnOneLineInTheButtonAndTheList) {
+  const std::string names[] = {std::string(ProfileStrings::kMaxNameCharacters, 'W'), "Alexandra the Ve"};
+  openMenu();
+  typeName(names[0]);
+  click("Canvas/Account");
+  click(kList + "/BG/BtnNewUser");
+  typeName(names[1]);
+  ASSERT_EQ(rows().size(), 2u);
+  auto expectOneLine = [&](const std::string& path, const std::string& name) {
+    const platform::GameObject* go = engine.find(path);
+    ASSERT_NE(go, nullptr) << path;
+    const platform::TextBlock& b = go->get_component<platform::Text>()->layout();
+    EXPECT_EQ(b.lines, std::vector<std::string>{name}) << path;
+    EXPECT_TRUE(b.fits) << path << " at " << b.font_size;
+  };
+  expectOneLine(kList + "/BG/Scroll View/Content/Row1/Name", names[0]);
+  expectOneLine(kList + "/BG/Scroll View/Content/Row2/Name", names[1]);
+  click(kList + "/BG/BtnClose");
+  expectOneLine("Canvas/Account/NameText", names[1]);
+  click("Canvas/Account");
+  frames(30);  // the list opens afresh
+  click(kList + "/BG/Scroll View/Content/Row1");
+  click(kList + "/BG/BtnClose");
+  expectOneLine("Canvas/Account/NameText", names[0]);
+}
