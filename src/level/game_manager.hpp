@@ -127,6 +127,8 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   virtual void OnGMTwoTongsFishDidSucceed() {}
   virtual void OnGMBigHeadFishDidSucceed() {}
   virtual void OnSJianModeGMRandomAnimalDidSucceed();
+  // The hatched pets not yet in the tank, that the time mode's random pet draws from.
+  std::vector<AnimailType> ObtainRandomAnimalCandidates() const;
   virtual void LoadFuHuaAnimalScene(AnimailType theFuHuaAnimalType);
   virtual void EndBossLevel() {}
   void DisplayAllRequiredMenuButtons() override {}

@@ -336,7 +336,7 @@ void GameManager::AnimalKilledByAlienInBossLevel(GameObject& animal) {
     }
 }
 
-void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {
+std::vector<AnimailType> GameManager::ObtainRandomAnimalCandidates() const {
   std::string hatched = DataManager::ObtainHasFuHuaAnimalsList();
   if (const std::size_t boss = hatched.find("*20"); boss != std::string::npos) hatched.erase(boss, 3);
   std::vector<AnimailType> free;
@@ -351,6 +351,11 @@ void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {
     if (n < 0 || n > static_cast<int>(AnimailType::QEi) || n == static_cast<int>(AnimailType::BOSS)) continue;
     if (!IsAnimalPicked(static_cast<AnimailType>(n))) free.push_back(static_cast<AnimailType>(n));
   }
+  return free;
+}
+
+void GameManager::OnSJianModeGMRandomAnimalDidSucceed() {
+  const std::vector<AnimailType> free = ObtainRandomAnimalCandidates();
   if (!free.empty()) {
     const AnimailType chosen = free[static_cast<std::size_t>(platform::Random::range(0, static_cast<int>(free.size())))];
     DisplayAnimal(chosen, false);

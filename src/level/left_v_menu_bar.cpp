@@ -312,7 +312,13 @@ void LeftVMenuBar::OnBtnUpdateJiDanClick() {
 
 void LeftVMenuBar::OnBtnSJianModeJiDanClick() {
   if (PurchasesClosed()) return;
-  if (isSJianModeReachMaxAnimalCnt || TooPoor(moneyOfSJianModeJiDan)) return;
+  if (isSJianModeReachMaxAnimalCnt) return;
+  // Every hatched pet may already be in the tank: then there is nothing to pay for.
+  if (GameManager* gm = Manager(); gm && gm->ObtainRandomAnimalCandidates().empty()) {
+    HideGMSJianModeRandomAnimalButton();
+    return;
+  }
+  if (TooPoor(moneyOfSJianModeJiDan)) return;
   Pay(moneyOfSJianModeJiDan);
   PlayBuySound();
   SetMoneyOfSJianModeJiDan(moneyOfSJianModeJiDan * 2);

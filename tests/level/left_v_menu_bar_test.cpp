@@ -213,6 +213,21 @@ TEST_F(ShopBar, TheRandomPetDoublesItsPriceUntilNoPetIsLeft) {
   EXPECT_FALSE(shown(b.btnSJianModeJiDan)) << "no pet is left to offer";
 }
 
+// With every hatched pet already in the tank the random pet would buy nothing: no money goes.
+TEST_F(ShopBar, TheRandomPetTakesNoMoneyWhenNoHatchedPetIsLeft) {
+  LeftVMenuBar& b = bar();
+  int raised = 0;
+  b.onGMSJianModeAnimalSucceedEvent.add_listener([&] { ++raised; });
+  DataManager::KeepHasFuHuaAnimalsList("3");
+  ASSERT_NE(gm().DisplayAnimal(AnimailType::FishMother, false), nullptr);
+  b.ShowGMSJianModeRandomAnimalButton(200);
+  money().SetMoney(1000);
+  b.OnBtnSJianModeJiDanClick();
+  EXPECT_EQ(money().GetMoney(), 1000);
+  EXPECT_EQ(raised, 0);
+  EXPECT_FALSE(shown(b.btnSJianModeJiDan));
+}
+
 TEST_F(ShopBar, ShowingIsDoneOnceAndFadesIn) {
   LeftVMenuBar& b = bar();
   b.ShowGMXiaoSRYButton();

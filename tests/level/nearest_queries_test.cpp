@@ -11,7 +11,7 @@
 #include "tank/pickups/bke_manager.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "pets/jl_animal.hpp"
-#include "tank_stand_in_fixture.hpp"
+#include "tank_scene_fixture.hpp"
 
 namespace leveltest {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using platform::GameObject;
 using platform::Vec2;
 
-class NearestQueries : public StandInScene {
+class NearestQueries : public TankScene {
  public:
   ShiWu& pellet(ShiWuType type, Vec2 at) {
     gm().CreateShiWu(type, at, true);

@@ -11,14 +11,14 @@
 #include "tank/aliens/jl_alien.hpp"
 #include "tank/pickups/jing_bi.hpp"
 #include "pets/jl_animal.hpp"
-#include "tank_stand_in_fixture.hpp"
+#include "tank_scene_fixture.hpp"
 
 namespace leveltest {
 namespace {
 
 using platform::GameObject;
 
-class TankPools : public StandInScene {};
+class TankPools : public TankScene {};
 
 struct PoolRow {
   const char* name;

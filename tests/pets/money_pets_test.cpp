@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pet_fixture.hpp"
+#include "pets/animal_bian_bian_fish.hpp"
 #include "pets/animal_d_xiang.hpp"
 #include "pets/animal_fish_bone.hpp"
 #include "pets/animal_water_mother.hpp"
@@ -12,6 +13,7 @@
 #include "pets/animal_zheng_zhu_bei.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
+#include "tank/pickups/shi_wu.hpp"
 
 namespace pettest {
 namespace {
@@ -202,6 +204,83 @@ TEST_F(PetScene, APushedUpStarCollectedAtOnceIsNotDraggedWhenItIsMadeAgain) {
     frames(1);
     EXPECT_NEAR(again->transform().position().x, 3, 0.01f) << i;
   }
+}
+
+struct MealCase {
+  int mealsBefore;
+  bool star, diamondOrPearl;
+};
+
+class PelletEaterMeals : public PetScene, public ::testing::WithParamInterface<MealCase> {};
+
+// The meal that makes the count a multiple of 15 gives a diamond or a pearl, other multiples of 3
+// a star, the rest nothing; a pellet touched within 2 s of a meal is left alone.
+TEST_P(PelletEaterMeals, EveryThirdMealAStarEveryFifteenthADiamondOrAPearl) {
+  const MealCase& c = GetParam();
+  for (auto& ref : gm().zjFishList) engine.destroy(ref.get());  // no fish to take the pellets
+  gm().zjFishList.clear();
+  platform::GameObject* go = gm().DisplayAnimal(AnimailType::DXiang, false);
+  auto& eater = *go->get_component<AnimalDXiang>();
+  eater.RestoreFromSavedData(R"({"theDirection":0,"pos":{"x":0,"y":0},"eatedShiWuCnt":)" +
+                             std::to_string(c.mealsBefore) + "}");
+  frames(1);
+  const int stars = coins(JingBiType::XingXing);
+  const int gems = coins(JingBiType::ZhuangShi) + coins(JingBiType::ZhenZhu);
+  gm().CreateShiWu(ShiWuType::Little, at(*go), true);
+  ShiWu& first = *gm().shiwuList.back()->get_component<ShiWu>();
+  for (int i = 0; i < 60 * 3 && eater.eatedShiWuCnt == c.mealsBefore; ++i) frames(1);
+  ASSERT_EQ(eater.eatedShiWuCnt, c.mealsBefore + 1);
+  EXPECT_TRUE(first.isEated);
+  EXPECT_EQ(coins(JingBiType::XingXing) - stars, c.star ? 1 : 0);
+  EXPECT_EQ(coins(JingBiType::ZhuangShi) + coins(JingBiType::ZhenZhu) - gems, c.diamondOrPearl ? 1 : 0);
+
+  gm().CreateShiWu(ShiWuType::Little, at(*go), true);
+  ShiWu& second = *gm().shiwuList.back()->get_component<ShiWu>();
+  for (int i = 0; i < 60 * 1.8; ++i) {
+    second.transform().set_position(go->transform().position());  // held on the eater
+    frames(1);
+  }
+  EXPECT_FALSE(second.isEated);
+  for (int i = 0; i < 60 && !second.isEated; ++i) {
+    second.transform().set_position(go->transform().position());
+    frames(1);
+  }
+  EXPECT_TRUE(second.isEated);
+  EXPECT_EQ(eater.eatedShiWuCnt, c.mealsBefore + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, PelletEaterMeals,
+                         ::testing::Values(MealCase{0, false, false}, MealCase{2, true, false},
+                                           MealCase{14, false, true}, MealCase{17, true, false},
+                                           MealCase{29, false, true}));
+
+// The flatfish runs along its floor line under the lowest coin below its mark and pushes it back
+// up; a coin above the mark is not run for.
+TEST_F(PetScene, TheFlatfishRunsUnderTheLowestLowCoinAndPushesItUp) {
+  auto& flat = pet<AnimalBianBianFish>(AnimailType::BianBianFish);
+  frames(1);
+  const platform::Rect a = flat.availableSwimArea;
+  const float x = flat.transform().position().x;
+  const float far = x < a.x + a.width / 2 ? a.x + a.width - 0.5f : a.x + 0.5f;
+  platform::GameObject* high = gm().CreateJingBi(JingBiType::YinSe, {far, flat.needDriveAwayPosY + 0.5f}, 10, true);
+  high->get_component<JingBi>()->isReadyToFalldown = false;  // held where it is
+  frames(2);
+  EXPECT_EQ(flat.ObtainShortestJingBiThatNeedDrivedUp(), Global::NO_POSITION);
+
+  const float lowY = flat.posY + 0.05f;
+  platform::GameObject* upper = gm().CreateJingBi(JingBiType::YinSe, {(x + far) / 2, lowY + 0.04f}, 10, true);
+  platform::GameObject* lower = gm().CreateJingBi(JingBiType::YinSe, {far, lowY}, 10, true);
+  for (platform::GameObject* c : {upper, lower}) c->get_component<JingBi>()->isReadyToFalldown = false;
+  EXPECT_EQ(flat.ObtainShortestJingBiThatNeedDrivedUp(), at(*lower));
+  // 2.25 units a second along the floor, then a push of 2.5 units or more.
+  const double run = std::fabs(far - x) / 2.25 + 0.5;
+  bool pushed = false;
+  for (int i = 0; i < static_cast<int>(run * 60) + 60 && !pushed; ++i) {
+    frames(1);
+    pushed = lower->transform().position().y > lowY + 1;
+  }
+  EXPECT_TRUE(pushed);
+  EXPECT_FLOAT_EQ(flat.transform().position().y, flat.posY);
 }
 
 }  // namespace

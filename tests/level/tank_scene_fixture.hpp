@@ -7,7 +7,7 @@
 
 namespace leveltest {
 
-class StandInScene : public LevelScene {
+class TankScene : public LevelScene {
  protected:
   void SetUp() override {
     LevelScene::SetUp();
