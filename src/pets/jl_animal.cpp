@@ -107,11 +107,12 @@ Direction JLAnimal::SafeDirection(Direction d) { return d == Direction::Left ? D
 int JLAnimal::RestoredCount(int v, int hi) { return std::clamp(v, 0, std::max(hi, 0)); }
 
 namespace {
-// Kept within half the span beyond either end, else clamped between the ends (an inverted span
-// taken as it lies).
-float HeldNear(float v, float a, float b) {
-  const float lo = std::min(a, b), hi = std::max(a, b), margin = (hi - lo) / 2;
-  if (!std::isfinite(v)) return (lo + hi) / 2;
+// Kept within half the span beyond either end, else clamped between the ends. An empty or
+// inverted span (no tank to measure) says nothing: the value stays.
+float HeldNear(float v, float lo, float hi) {
+  if (!std::isfinite(v)) return std::isfinite(lo + hi) ? (lo + hi) / 2 : 0.f;
+  if (!(lo < hi)) return v;
+  const float margin = (hi - lo) / 2;
   if (v >= lo - margin && v <= hi + margin) return v;
   return std::clamp(v, lo, hi);
 }

@@ -669,43 +669,53 @@ TEST_F(SqlitePrefStoreTest, ABackgroundStoreNoticesWhatAnotherConnectionWrote) {
 std::string step_record(int i) { return "{\"step\":" + std::to_string(i) + ",\"fill\":\"" + std::string(20000, 'f') + "\"}"; }
 
 TEST_F(SqlitePrefStoreTest, AKillAtAnyMomentLosesOnlyTheLastWritesAndNeverHalfAValue) {
-  for (int delay_ms : {30, 90, 170, 260}) {
+  // The kill moments count from the child's first write on disk, so a busy machine that is slow to
+  // start the child cannot make a kill land before anything was saved.
+  for (int delay_ms : {0, 30, 90, 170}) {
     SCOPED_TRACE(delay_ms);
     fs::remove(db());
     fs::remove(db() + "-wal");
     fs::remove(db() + "-shm");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // The game saving as fast as it can, until it is killed.
+      close(ready[0]);
       Log::set_sink([](std::string_view, std::string_view) {});
       SqlitePrefStore store(db(), in_background(10000));
       for (int i = 1;; ++i) {
         store.set_string("GameManagerData-0", step_record(i));
         store.set_int("steps", i);
+        if (i == 1) {
+          if (!store.flush()) _exit(3);
+          const char byte = 1;
+          if (write(ready[1], &byte, 1) != 1) _exit(4);
+          close(ready[1]);
+        }
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    close(ready[1]);
+    char byte = 0;
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (started) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(started) << "the saving child never wrote its first step";
 
     SqlitePrefStore store(db());
     EXPECT_TRUE(store.persistent());
     EXPECT_TRUE(corrupt_copies().empty());
     const int steps = store.get_int("steps");
-    // The writes of the run before the kill are there.
-    if (delay_ms >= 170) {
-      EXPECT_GT(steps, 0);
-    }
-    const std::string record = store.get_string("GameManagerData-0");
+    // The first step was on disk before the kill.
+    EXPECT_GT(steps, 0);
     // A batch holds every value waiting, so the record is the one of the last step counted, or of
     // the step after it when the kill came between the two writes.
-    if (steps == 0) {
-      EXPECT_TRUE(record.empty() || record == step_record(1)) << record.substr(0, 40);
-    } else {
-      EXPECT_TRUE(record == step_record(steps) || record == step_record(steps + 1)) << record.substr(0, 40);
-    }
+    const std::string record = store.get_string("GameManagerData-0");
+    EXPECT_TRUE(record == step_record(steps) || record == step_record(steps + 1)) << record.substr(0, 40);
   }
 }
 
