@@ -172,7 +172,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   GameObject& placeholder = stretch(e, "Placeholder", area);
   label(placeholder, "Type your name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
   GameObject& text = stretch(e, "Text", area);
-  label(text, "", 32, kInk).alignment = platform::DrawItem::Align::Left;
+  name_label(text, 32, kInk);
   auto& input = field.add_component<platform::InputField>();
   input.text_component = text.get_component<platform::Text>();
   input.placeholder = placeholder.get_component<platform::Text>();

@@ -62,12 +62,12 @@ platform::Text& label(GameObject& go, const std::string& text, float size, Color
   return t;
 }
 
-platform::Text& name_label(GameObject& go, float size, Color c) {
+platform::Text& name_label(GameObject& go, float size, Color c, platform::DrawItem::Align align) {
   platform::Text& t = label(go, "", size, c);
-  t.alignment = platform::DrawItem::Align::Left;
+  t.alignment = align;
   t.wrap = false;
   t.fit = platform::TextFit::Shrink;
-  t.min_font_size = std::max(10.f, size * 0.3f);
+  t.min_font_size = std::max(8.f, size * 0.3f);
   return t;
 }
 

@@ -36,8 +36,9 @@ platform::GameObject& centred(platform::Engine& e, const char* name, platform::G
                               platform::Vec2 size);
 platform::GameObject& stretch(platform::Engine& e, const char* name, platform::GameObject& parent);
 platform::Text& label(platform::GameObject& go, const std::string& text, float size, platform::Color c, bool bold = true);
-// A name the player typed (a profile, a fish): left-aligned on one line, smaller when it is long.
-platform::Text& name_label(platform::GameObject& go, float size, platform::Color c);
+// A name the player typed (a profile, a fish): on one line, smaller when it is long.
+platform::Text& name_label(platform::GameObject& go, float size, platform::Color c,
+                           platform::DrawItem::Align align = platform::DrawItem::Align::Left);
 platform::Image& picture(platform::GameObject& go, platform::SpritePtr sprite, bool catches = false);
 platform::SpritePtr face(const std::string& name, platform::Vec2 size, platform::Color top, platform::Color bottom,
                          platform::Color rim);

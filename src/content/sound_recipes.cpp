@@ -119,14 +119,15 @@ const Tune& tune(MusicType type) {
 
 }  // namespace
 
-// Clips are made once per run and shared: they are read-only, and making them is the slow part
-// of loading the catalogue.
+// Clips are made once per run and shared: they are read-only. Their samples, the slow part, are
+// made when each is first played, so loading the catalogue does not wait for every sound.
 platform::AudioClipPtr SoundRecipes::sound(SoundType type) {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kSoundTypeCount) return nullptr;
   static std::array<platform::AudioClipPtr, kSoundTypeCount> made;
   auto& clip = made[std::size_t(i)];
-  if (!clip) clip = AudioSynth::clip(std::string(SoundTypeName(type)), make_sound(kRecipes[i], i));
+  if (!clip)
+    clip = AudioSynth::clip_on_first_use(std::string(SoundTypeName(type)), [i] { return make_sound(kRecipes[i], i); });
   return clip;
 }
 
@@ -137,8 +138,9 @@ platform::AudioClipPtr SoundRecipes::music(MusicType type) {
   auto& clip = made[std::size_t(i)];
   if (!clip) {
     const Tune& t = tune(type);
-    auto samples = AudioSynth::melody(t.notes, t.bpm, t.wave, {0.02f, 0.1f, 0.6f, 0.1f}, 0.3f);
-    clip = AudioSynth::clip(std::string(MusicTypeName(type)), std::move(samples), true);
+    clip = AudioSynth::clip_on_first_use(
+        std::string(MusicTypeName(type)),
+        [&t] { return AudioSynth::melody(t.notes, t.bpm, t.wave, {0.02f, 0.1f, 0.6f, 0.1f}, 0.3f); }, true);
   }
   return clip;
 }

@@ -75,7 +75,7 @@ void AddTile(Engine& e, GameObject& content, int index) {
   picture(selected, face("FishTileSelectedFace", {224, 118}, Color::rgb(255, 245, 180), Color::rgb(250, 205, 80),
                          Color::rgb(200, 90, 20)));
   selected.set_active(false);
-  label(ui(e, "Name", tile, {0.5f, 1}, {0.5f, 1}, {10, -6}, {150, 26}), "", 20, kInk);
+  name_label(ui(e, "Name", tile, {0.5f, 1}, {0.5f, 1}, {10, -6}, {150, 26}), 20, kInk, platform::DrawItem::Align::Center);
   GameObject& sub = stretch(e, "ElemnetSubCanvas", tile);
   GameObject& hidden = ui(e, "Hidden", sub, {0, 1}, {0.5f, 0.5f}, {24, -20}, {40, 32});
   picture(hidden, HiddenMark());

@@ -141,7 +141,7 @@ void AddNameDialog(Engine& e, GameObject& dialogs) {
   GameObject& placeholder = stretch(e, "Placeholder", area);
   label(placeholder, "Type a name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
   GameObject& text = stretch(e, "Text", area);
-  label(text, "", 30, kInk).alignment = platform::DrawItem::Align::Left;
+  name_label(text, 30, kInk);
   auto& input = field.add_component<platform::InputField>();
   input.text_component = text.get_component<platform::Text>();
   input.placeholder = placeholder.get_component<platform::Text>();

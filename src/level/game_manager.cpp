@@ -360,8 +360,10 @@ bool GameManager::IsHasAnimalWhiteHaiTun() const { return IsPetPresent(AnimailTy
 bool GameManager::IsHasAnimalLampFish() const { return IsPetPresent(AnimailType::LampFish); }
 
 GameObject* GameManager::ObtainAnimalLampFish() const {
-  for (auto& ref : pickedAnimalList)
-    if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
+  // Every fish asks each frame while aliens are in; the kinds at hand answer most of those.
+  if (IsAnimalPicked(AnimailType::LampFish))
+    for (auto& ref : pickedAnimalList)
+      if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
   JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
   if (made && !isKDouBShenging && made->GetAnimalType() == AnimailType::LampFish) return &made->game_object();
   return nullptr;
@@ -908,7 +910,12 @@ int GameManager::GetCurrentAlienCount() const {
   return n + (LongBoneAlive() ? 1 : 0);
 }
 
-bool GameManager::IsAlienExist() const { return GetCurrentAlienCount() > 0; }
+bool GameManager::IsAlienExist() const {
+  // Asked by every fish each frame: the first alien alive answers it.
+  for (auto& ref : alienList)
+    if (AlienAlive(AlienOf(ref))) return true;
+  return LongBoneAlive();
+}
 
 bool GameManager::IsAlienExistExceptPangzi() const {
   for (auto& ref : alienList)

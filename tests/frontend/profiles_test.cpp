@@ -186,12 +186,6 @@ TEST_F(MainMenu, AnEmptyListShowsNoRows) {
 // inside their row of the list.
 TEST_F(MainMenu, TheLongestNamesStayOnOneLineInTheButtonAndTheList) {
   const std::string names[] = {std::string(ProfileStrings::kMaxNameCharacters, 'W'), "Alexandra the Ve"};
-  openMenu();
-  typeName(names[0]);
-  click("Canvas/Account");
-  click(kList + "/BG/BtnNewUser");
-  typeName(names[1]);
-  ASSERT_EQ(rows().size(), 2u);
   auto expectOneLine = [&](const std::string& path, const std::string& name) {
     const platform::GameObject* go = engine.find(path);
     ASSERT_NE(go, nullptr) << path;
@@ -199,6 +193,15 @@ TEST_F(MainMenu, TheLongestNamesStayOnOneLineInTheButtonAndTheList) {
     EXPECT_EQ(b.lines, std::vector<std::string>{name}) << path;
     EXPECT_TRUE(b.fits) << path << " at " << b.font_size;
   };
+  openMenu();
+  click(kDialog + "/bg/InputField");
+  type(names[0]);
+  expectOneLine(kDialog + "/bg/InputField/Text Area/Text", names[0]);  // as it is typed
+  click(kDialog + "/bg/BtnOK");
+  click("Canvas/Account");
+  click(kList + "/BG/BtnNewUser");
+  typeName(names[1]);
+  ASSERT_EQ(rows().size(), 2u);
   expectOneLine(kList + "/BG/Scroll View/Content/Row1/Name", names[0]);
   expectOneLine(kList + "/BG/Scroll View/Content/Row2/Name", names[1]);
   click(kList + "/BG/BtnClose");

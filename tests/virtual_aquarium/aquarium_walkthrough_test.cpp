@@ -1,6 +1,8 @@
 // The virtual aquarium as a player meets it, from the main menu: an empty tank, the shop, a
 // named fish in the tank, food on demand from the feed panel, a shell into the profile's total,
 // the tank kept across visits and a new stock on the next day.
+#include <algorithm>
+
 #include "aquarium_fixture.hpp"
 #include "tank/fish/zj_fish.hpp"
 #include "tank/pickups/bke.hpp"
@@ -99,6 +101,10 @@ TEST_F(Aquarium, NamesInTheTankStayOnOneLineInsideTheirBox) {
   for (const std::string& name : {std::string("Goldie Long Name"), wide}) {
     click("Canvas/ScrollView/Content/A/BtnBuy");
     type(name);
+    const platform::TextBlock& typed =
+        engine.find("Canvas/DialogCanvas/NameFishDialogPanel/bg/InputField/Text Area/Text")->get_component<platform::Text>()->layout();
+    EXPECT_EQ(typed.lines, std::vector<std::string>{name});  // on one line as it is typed
+    EXPECT_TRUE(typed.fits) << name;
     click("Canvas/DialogCanvas/NameFishDialogPanel/bg/BtnOK");
     platform::LocalDate::set(platform::CalendarDay{6, 2});  // a fresh stock for the second one
     click("Canvas/BtnReturn");
@@ -117,6 +123,22 @@ TEST_F(Aquarium, NamesInTheTankStayOnOneLineInsideTheirBox) {
     if (name == wide) EXPECT_LT(b.font_size, label->font_size);
     else EXPECT_FLOAT_EQ(b.font_size, label->font_size);
   }
+  // The fish list shows each name on its tile's one line too.
+  click("Canvas/GUI/XNiMenuBar/Menus/BtnFishesConfig");
+  ASSERT_EQ(engine.scene_name(), "XNiFishesConfigScene");
+  frames(2);
+  std::vector<std::string> listed;
+  for (int i = 1; i <= 2; ++i) {
+    const std::string path = "Canvas/ScrollView/Content/element-" + std::to_string(i) + "/Name";
+    const platform::GameObject* go = engine.find(path);
+    ASSERT_NE(go, nullptr) << path;
+    const platform::TextBlock& b = go->get_component<platform::Text>()->layout();
+    ASSERT_EQ(b.lines.size(), 1u) << path;
+    EXPECT_TRUE(b.fits) << path << " at " << b.font_size;
+    listed.push_back(b.lines[0]);
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"Goldie Long Name", wide}));
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void AudioSource::play() {
     Log::warn("cannot play the audio source of the inactive object \"" + game_object().path() + "\"");
     return;
   }
+  // A clip made from its recipe is made here, on the frame, never on the mixer's thread.
+  if (clip_) clip_->prepare();
   if (paused_) {
     paused_ = false;
     log(Kind::Unpause, clip_, volume_, main_voice_);
@@ -75,6 +77,7 @@ void AudioSource::play_one_shot(AudioClipPtr clip, float volume_scale) {
     Log::warn("cannot play the audio source of the inactive object \"" + game_object().path() + "\"");
     return;
   }
+  clip->prepare();
   OneShot shot;
   shot.id = system_ ? system_->next_voice_id() : 0;
   shot.clip = std::move(clip);

@@ -47,10 +47,12 @@ AudioSynth::Samples AudioSynth::tone(Wave wave, float start_hz, float end_hz, do
   Samples out(samples_for(seconds), 0.f);
   double f0 = sane_hz(start_hz), f1 = sane_hz(end_hz);
   bool glide_in_pitch = f0 > 0 && f1 > 0;
+  // A steady tone (every note of a tune) needs no glide worked out per sample.
+  const bool steady = f0 == f1;
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     double t = out.size() > 1 ? double(i) / double(out.size() - 1) : 0;
-    double f = glide_in_pitch ? f0 * std::pow(f1 / f0, t) : f0 + (f1 - f0) * t;
+    double f = steady ? f0 : glide_in_pitch ? f0 * std::pow(f1 / f0, t) : f0 + (f1 - f0) * t;
     out[i] = amplitude * wave_at(wave, phase);
     phase += f / kRate;
     phase -= std::floor(phase);
@@ -71,31 +73,45 @@ AudioSynth::Samples AudioSynth::noise(double seconds, float amplitude, std::uint
   return out;
 }
 
+namespace {
+// The envelope's stages in samples for a sound count samples long, worked out once per sound.
+struct EnvelopeStages {
+  double a, d, r, n, sustain;
+  EnvelopeStages(const AudioSynth::Envelope& env, std::size_t count) {
+    a = std::max(0.f, env.attack) * kRate, d = std::max(0.f, env.decay) * kRate, r = std::max(0.f, env.release) * kRate;
+    double total = a + d + r;
+    n = double(count - 1);
+    if (total > n && total > 0) {
+      double k = n / total;
+      a *= k, d *= k, r *= k;
+    }
+    sustain = mathf::clamp01(env.sustain);
+  }
+  float gain(std::size_t index) const {
+    double i = double(index);
+    double level;
+    if (i < a)
+      level = i / a;
+    else if (i < a + d)
+      level = 1 - (1 - sustain) * (i - a) / d;
+    else
+      level = sustain;
+    double release_start = n - r;
+    if (r > 0 && i > release_start) level *= std::max(0.0, (n - i) / r);
+    return float(level);
+  }
+};
+}  // namespace
+
 float AudioSynth::envelope_gain(const Envelope& env, std::size_t index, std::size_t count) {
   if (count == 0 || index >= count) return 0;
-  double a = std::max(0.f, env.attack) * kRate, d = std::max(0.f, env.decay) * kRate,
-         r = std::max(0.f, env.release) * kRate;
-  double total = a + d + r, n = double(count - 1);
-  if (total > n && total > 0) {
-    double k = n / total;
-    a *= k, d *= k, r *= k;
-  }
-  double sustain = mathf::clamp01(env.sustain);
-  double i = double(index);
-  double level;
-  if (i < a)
-    level = i / a;
-  else if (i < a + d)
-    level = 1 - (1 - sustain) * (i - a) / d;
-  else
-    level = sustain;
-  double release_start = n - r;
-  if (r > 0 && i > release_start) level *= std::max(0.0, (n - i) / r);
-  return float(level);
+  return EnvelopeStages(env, count).gain(index);
 }
 
 AudioSynth::Samples AudioSynth::shaped(Samples samples, const Envelope& envelope) {
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= envelope_gain(envelope, i, samples.size());
+  if (samples.empty()) return samples;
+  const EnvelopeStages stages(envelope, samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= stages.gain(i);
   return samples;
 }
 
@@ -172,6 +188,10 @@ AudioSynth::Samples AudioSynth::melody(const std::vector<Note>& notes, float bea
 
 AudioClipPtr AudioSynth::clip(std::string name, Samples samples, bool loop_friendly) {
   return std::make_shared<const AudioClip>(std::move(name), std::move(samples), loop_friendly);
+}
+
+AudioClipPtr AudioSynth::clip_on_first_use(std::string name, AudioClip::Recipe recipe, bool loop_friendly) {
+  return std::make_shared<const AudioClip>(std::move(name), std::move(recipe), loop_friendly);
 }
 
 }  // namespace platform

@@ -58,6 +58,8 @@ class AudioSynth {
                         const Envelope& envelope, float amplitude = 0.4f);
 
   static AudioClipPtr clip(std::string name, Samples samples, bool loop_friendly = false);
+  // A clip whose samples the recipe makes when it is first played (or read).
+  static AudioClipPtr clip_on_first_use(std::string name, AudioClip::Recipe recipe, bool loop_friendly = false);
 };
 
 }  // namespace platform

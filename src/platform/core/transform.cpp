@@ -32,10 +32,7 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
   return {safe_div(p.x, scale.x), safe_div(p.y, scale.y), safe_div(world.z - origin.z, scale.z)};
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return local_position_;
-  return parent_->transform_point(local_position_);
-}
+Vec3 Transform::parent_position() const { return parent_->transform_point(local_position_); }
 
 void Transform::set_position(Vec3 world) {
   local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
@@ -43,15 +40,6 @@ void Transform::set_position(Vec3 world) {
 }
 
 void Transform::tell_watcher() { watcher_->on_transform_changed(); }
-
-Vec3 Transform::lossy_scale() const {
-  if (!parent_) return local_scale_;
-  return parent_->lossy_scale().scaled(local_scale_);
-}
-
-float Transform::rotation_z() const {
-  return parent_ ? parent_->rotation_z() + local_rotation_ : local_rotation_;
-}
 
 void Transform::set_rotation_z(float world_degrees) {
   local_rotation_ = parent_ ? world_degrees - parent_->rotation_z() : world_degrees;

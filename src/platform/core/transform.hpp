@@ -27,10 +27,11 @@ class Transform {
   float local_rotation_z() const { return local_rotation_; }  // degrees
   void set_local_rotation_z(float degrees) { local_rotation_ = degrees; }
 
-  Vec3 position() const;
+  // A root's world values are its local ones; only children walk up their parents.
+  Vec3 position() const { return parent_ ? parent_position() : local_position_; }
   void set_position(Vec3 world);
-  Vec3 lossy_scale() const;
-  float rotation_z() const;
+  Vec3 lossy_scale() const { return parent_ ? parent_->lossy_scale().scaled(local_scale_) : local_scale_; }
+  float rotation_z() const { return parent_ ? parent_->rotation_z() + local_rotation_ : local_rotation_; }
   void set_rotation_z(float world_degrees);
   void translate(Vec3 delta) { set_position(position() + delta); }
 
@@ -63,6 +64,7 @@ class Transform {
   friend class Engine;
   void detach_from_parent();
   void tell_watcher();
+  Vec3 parent_position() const;
 
   GameObject* owner_;
   Component* watcher_ = nullptr;

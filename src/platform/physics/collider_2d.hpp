@@ -64,6 +64,9 @@ class Collider2D : public Component {
   bool enabled_ = true;
   PhysicsSystem* system_ = nullptr;
   std::size_t registry_index_ = 0;
+  // Where the last sweep had it along x (none when it was not in it): the next sweep starts
+  // from that order, which has hardly changed.
+  std::uint32_t sweep_rank_ = UINT32_MAX;
   int contact_count_ = 0;
 };
 

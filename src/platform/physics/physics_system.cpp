@@ -28,13 +28,7 @@ struct DrawRank {
   bool operator<(const DrawRank& o) const { return tie() < o.tie(); }
 };
 
-// Layers outside the matrix report to every layer.
-template <class E>
-bool reports(const E& a, const E& b) {
-  bool a_in = a.layer >= 0 && a.layer < 32, b_in = b.layer >= 0 && b.layer < 32;
-  if (!a_in || !b_in) return true;
-  return (a.reports >> b.layer) & 1u;
-}
+bool reports_all(int layer) { return layer < 0 || layer > 31; }
 
 DrawRank rank_of(const Collider2D& c) {
   DrawRank r;
@@ -69,12 +63,7 @@ void PhysicsSystem::remove_collider(Collider2D& collider, bool notify) {
   if (notify) {
     end_contacts(collider);
   } else if (collider.contact_count_ > 0) {
-    std::uint64_t s = collider.serial();
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-      auto next = std::next(it);
-      if (it->first.first == s || it->first.second == s) erase_contact(it, nullptr);
-      it = next;
-    }
+    erase_contacts_of(collider.serial(), nullptr);
   }
   std::size_t i = collider.registry_index_;
   if (i < colliders_.size() && colliders_[i] == &collider) colliders_[i] = nullptr;
@@ -113,25 +102,28 @@ void PhysicsSystem::fixed_step(float dt) {
   // Merge the pairs overlapping now with the contacts of the last step.
   exits_.clear();
   events_.clear();
+  merged_.clear();
   auto it = contacts_.begin();
   std::size_t k = 0;
   while (it != contacts_.end() || k < pairs_.size()) {
-    if (k == pairs_.size() || (it != contacts_.end() && it->first < pairs_[k].key)) {
-      auto next = std::next(it);
-      erase_contact(it, &exits_);
-      it = next;
-    } else if (it == contacts_.end() || pairs_[k].key < it->first) {
+    if (k == pairs_.size() || (it != contacts_.end() && it->key < pairs_[k].key)) {
+      if (Collider2D* c = it->first.get()) --c->contact_count_;
+      if (Collider2D* c = it->second.get()) --c->contact_count_;
+      exits_.push_back(std::move(*it++));
+    } else if (it == contacts_.end() || pairs_[k].key < it->key) {
       const Pair& p = pairs_[k++];
-      contacts_.emplace_hint(it, p.key, Contact{Ref<Collider2D>(p.first), Ref<Collider2D>(p.second), {false, false}});
+      merged_.push_back(Contact{p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second), {false, false}});
       ++p.first->contact_count_;
       ++p.second->contact_count_;
       events_.push_back({p.key, Phase::Enter});
     } else {
-      events_.push_back({it->first, Phase::Stay});
-      ++it;
+      events_.push_back({it->key, Phase::Stay});
+      merged_.push_back(std::move(*it++));
       ++k;
     }
   }
+  contacts_.swap(merged_);
+  if (!exits_.empty()) ++ended_;
   // Handlers below may change anything; each call checks the contact again.
   for (const Contact& c : exits_) deliver_exit(c);
   for (const Event& e : events_) deliver_current(e);
@@ -152,24 +144,41 @@ void PhysicsSystem::find_pairs() {
   pairs_.clear();
   if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
   for (Collider2D* c : colliders_) {
-    if (!c || !c->in_world()) continue;
+    if (!c) continue;
+    if (!c->in_world()) {
+      c->sweep_rank_ = UINT32_MAX;
+      continue;
+    }
     Shape2D& shape = shapes_[entries_.size()];
     c->compute_world_shape(shape);
-    if (shape.type == Shape2D::Type::None) continue;
+    if (shape.type == Shape2D::Type::None) {
+      c->sweep_rank_ = UINT32_MAX;
+      continue;
+    }
     const GameObject& go = c->game_object();
     entries_.push_back({c, &go, entries_.size(), shape.bounds, Physics2D::layers_reported_by(go.layer()), go.layer(),
                         c->is_trigger, !go.contact_handlers().empty()});
   }
-  // Sort and sweep along x: only boxes whose x ranges meet are compared.
-  std::sort(entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return a.bounds.x_min() < b.bounds.x_min(); });
+  // Sort and sweep along x: only boxes whose x ranges meet are compared. The sweep reads small
+  // keys that hold all it tests, so the entries themselves are touched only for the pairs.
+  order_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    for (std::size_t j = i + 1; j < entries_.size() && entries_[j].bounds.x_min() <= e.bounds.x_max(); ++j) {
-      const Entry& f = entries_[j];
-      if (!(e.trigger || f.trigger) || !(e.handled || f.handled) || e.object == f.object) continue;
-      if (!reports(e, f)) continue;
-      if (f.bounds.y_min() > e.bounds.y_max() || e.bounds.y_min() > f.bounds.y_max()) continue;
+    std::uint8_t flags = (e.trigger ? kTrigger : 0) | (e.handled ? kHandled : 0) | (reports_all(e.layer) ? kAnyLayer : 0);
+    order_.push_back({e.bounds.x_min(), e.bounds.x_max(), e.bounds.y_min(), e.bounds.y_max(), e.reports, e.object,
+                      static_cast<std::uint32_t>(i), static_cast<std::int16_t>(e.layer), flags});
+  }
+  sort_sweep();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const SweepKey& a = order_[i];
+    for (std::size_t j = i + 1; j < order_.size() && order_[j].x_min <= a.x_max; ++j) {
+      const SweepKey& b = order_[j];
+      if (b.y_min > a.y_max || a.y_min > b.y_max) continue;
+      if (!((a.flags | b.flags) & kTrigger) || !((a.flags | b.flags) & kHandled) || a.object == b.object) continue;
+      // Layers outside the matrix report to every layer.
+      if (!((a.flags | b.flags) & kAnyLayer) && !((a.reports >> b.layer) & 1u)) continue;
+      const Entry& e = entries_[a.entry];
+      const Entry& f = entries_[b.entry];
       if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) continue;
       bool e_first = e.collider->serial() < f.collider->serial();
       Collider2D* lo = e_first ? e.collider : f.collider;
@@ -182,28 +191,72 @@ void PhysicsSystem::find_pairs() {
 
 // ---------------------------------------------------------------- contacts
 
-void PhysicsSystem::erase_contact(std::map<Key, Contact>::iterator it, std::vector<Contact>* ended) {
-  if (Collider2D* c = it->second.first.get()) --c->contact_count_;
-  if (Collider2D* c = it->second.second.get()) --c->contact_count_;
-  if (ended) ended->push_back(std::move(it->second));
+void PhysicsSystem::sort_sweep() {
+  // The keys are laid out in the last sweep's order (newcomers after), which the bodies moved
+  // since have hardly changed: an insertion sort puts that right in a pass or two.
+  const auto by_x = [](const SweepKey& a, const SweepKey& b) { return a.x_min < b.x_min; };
+  rank_slots_.assign(ranked_, UINT32_MAX);
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    std::uint32_t rank = entries_[order_[i].entry].collider->sweep_rank_;
+    if (rank < ranked_) rank_slots_[rank] = i;
+  }
+  merge_scratch_.clear();
+  for (std::uint32_t i : rank_slots_)
+    if (i != UINT32_MAX) merge_scratch_.push_back(order_[i]);
+  const std::size_t known = merge_scratch_.size();
+  for (const SweepKey& key : order_)
+    if (entries_[key.entry].collider->sweep_rank_ >= ranked_) merge_scratch_.push_back(key);
+  order_.swap(merge_scratch_);
+  for (std::size_t i = 1; i < known; ++i) {
+    SweepKey key = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && key.x_min < order_[j - 1].x_min; --j) order_[j] = order_[j - 1];
+    order_[j] = key;
+  }
+  if (known < order_.size()) {
+    std::sort(order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
+    std::inplace_merge(order_.begin(), order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
+  }
+  for (std::size_t i = 0; i < order_.size(); ++i)
+    entries_[order_[i].entry].collider->sweep_rank_ = static_cast<std::uint32_t>(i);
+  ranked_ = order_.size();
+}
+
+// ---------------------------------------------------------------- contacts
+
+PhysicsSystem::Contacts::iterator PhysicsSystem::find_contact(const Key& key) {
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const Contact& c, const Key& k) { return c.key < k; });
+  return it != contacts_.end() && it->key == key ? it : contacts_.end();
+}
+
+void PhysicsSystem::erase_contact(Contacts::iterator it, std::vector<Contact>* ended) {
+  if (Collider2D* c = it->first.get()) --c->contact_count_;
+  if (Collider2D* c = it->second.get()) --c->contact_count_;
+  if (ended) ended->push_back(std::move(*it));
   contacts_.erase(it);
   ++ended_;
 }
 
+void PhysicsSystem::erase_contacts_of(std::uint64_t s, std::vector<Contact>* ended) {
+  for (std::size_t i = contacts_.size(); i-- > 0;)
+    if (contacts_[i].key.first == s || contacts_[i].key.second == s)
+      erase_contact(contacts_.begin() + std::ptrdiff_t(i), ended);
+  // The ended ones in key order, as they are told.
+  if (ended) std::reverse(ended->begin(), ended->end());
+}
+
 bool PhysicsSystem::in_contact(const Collider2D& a, const Collider2D& b) const {
   Key key = a.serial() < b.serial() ? Key{a.serial(), b.serial()} : Key{b.serial(), a.serial()};
-  return contacts_.count(key) > 0;
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const Contact& c, const Key& k) { return c.key < k; });
+  return it != contacts_.end() && it->key == key;
 }
 
 void PhysicsSystem::end_contacts(Collider2D& collider) {
   if (collider.contact_count_ <= 0) return;
-  std::uint64_t s = collider.serial();
   std::vector<Contact> ended;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    auto next = std::next(it);
-    if (it->first.first == s || it->first.second == s) erase_contact(it, &ended);
-    it = next;
-  }
+  erase_contacts_of(collider.serial(), &ended);
   for (const Contact& c : ended) deliver_exit(c);
 }
 
@@ -221,16 +274,16 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
 }
 
 void PhysicsSystem::deliver_current(const Event& e) {
-  auto it = contacts_.find(e.key);
+  auto it = find_contact(e.key);
   std::uint64_t seen = ended_;
   for (int side = 0; side < 2; ++side) {
     // Only an ending moves or frees a contact; the lookup is redone only after one.
     if (ended_ != seen) {
-      it = contacts_.find(e.key);
+      it = find_contact(e.key);
       seen = ended_;
     }
     if (it == contacts_.end()) return;  // ended by an earlier handler; its exits went out then
-    Contact& c = it->second;
+    Contact& c = *it;
     Collider2D* self = (side == 0 ? c.first : c.second).get();
     Collider2D* other = (side == 0 ? c.second : c.first).get();
     if (!self || !other) return;
@@ -258,7 +311,7 @@ void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const
     Behaviour* b = go->contact_handlers()[i];
     if (!b->created()) continue;
     if (phase != Phase::Exit && ended_ != seen) {
-      if (contacts_.count(key) == 0) return;  // a handler ended it: no more calls for it
+      if (find_contact(key) == contacts_.end()) return;  // a handler ended it: no more calls for it
       seen = ended_;
     }
     switch (phase) {

@@ -15,7 +15,6 @@
 // matrix of Physics2D), and at least one side must have a behaviour that handles contacts. Since
 // a behaviour without contact hooks would hear nothing, what the game observes is the same.
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -63,9 +62,11 @@ class PhysicsSystem : public EngineSystem {
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;  // collider serials, lower first
   struct Contact {
+    Key key;
     Ref<Collider2D> first, second;  // in key order
     bool entered[2] = {false, false};
   };
+  using Contacts = std::vector<Contact>;  // sorted by key
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
   struct Entry {
     Collider2D* collider;
@@ -77,6 +78,16 @@ class PhysicsSystem : public EngineSystem {
     bool trigger;
     bool handled;  // its object has a behaviour that handles contacts
   };
+  enum : std::uint8_t { kTrigger = 1, kHandled = 2, kAnyLayer = 4 };
+  struct SweepKey {
+    float x_min, x_max, y_min, y_max;
+    std::uint32_t reports;
+    const GameObject* object;
+    std::uint32_t entry;
+    std::int16_t layer;
+    std::uint8_t flags;
+  };
+  void sort_sweep();
   struct Pair {
     Key key;
     Collider2D* first;
@@ -90,7 +101,10 @@ class PhysicsSystem : public EngineSystem {
   void compact();
   void integrate(float dt);
   void find_pairs();
-  void erase_contact(std::map<Key, Contact>::iterator it, std::vector<Contact>* ended);
+  Contacts::iterator find_contact(const Key& key);
+  void erase_contact(Contacts::iterator it, std::vector<Contact>* ended);
+  // Ends, without telling anyone, every contact of the collider; the ended ones go to ended.
+  void erase_contacts_of(std::uint64_t serial, std::vector<Contact>* ended);
   void deliver_exit(const Contact& c);
   void deliver_current(const Event& e);
   void notify(GameObject& to, Collider2D& other, Phase phase, const Key& key);
@@ -98,12 +112,17 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Collider2D*> colliders_;  // creation order; null once removed
   std::vector<Rigidbody2D*> bodies_;
   bool dirty_ = false;
-  std::map<Key, Contact> contacts_;
+  Contacts contacts_;
+  Contacts merged_;  // the next step's contacts while they are merged
   std::uint64_t ended_ = 0;  // contacts erased so far: a delivery notices a handler ending one
 
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;
   std::vector<Entry> entries_;
+  std::vector<SweepKey> order_;
+  std::vector<SweepKey> merge_scratch_;    // sort_sweep's scratch
+  std::vector<std::uint32_t> rank_slots_;
+  std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
   std::vector<Contact> exits_;
   std::vector<Event> events_;

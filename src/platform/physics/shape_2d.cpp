@@ -90,11 +90,22 @@ bool separated_by_edges_of(Piece q, Piece r) {
 
 bool pieces_overlap(Piece q, Piece r) { return !separated_by_edges_of(q, r) && !separated_by_edges_of(r, q); }
 
+// segment_segment_sqr(p, p, c, d) for a segment shrunk to the point p, worked out directly.
+float point_to_segment_sqr(Vec2 p, Vec2 c, Vec2 d) {
+  if ((orient(c, d, p) == 0 && on_segment(p, c, d)) || p == c || p == d) return 0;
+  return std::min({point_segment_sqr(p, c, d), (c - p).sqr_length(), (d - p).sqr_length()});
+}
+
 bool round_overlaps_piece(const Shape2D& round, Piece q) {
-  if (piece_contains(q, round.a) || piece_contains(q, round.b)) return true;
+  // A circle, the common case, has one centre to test and points, not segments, to measure.
+  const bool circle = round.a == round.b;
+  if (piece_contains(q, round.a) || (!circle && piece_contains(q, round.b))) return true;
   float r2 = round.radius * round.radius;
-  for (std::size_t i = 0; i < q.n; ++i)
-    if (segment_segment_sqr(round.a, round.b, q.p[i], q.p[(i + 1) % q.n]) <= r2) return true;
+  for (std::size_t i = 0; i < q.n; ++i) {
+    Vec2 c = q.p[i], d = q.p[i + 1 < q.n ? i + 1 : 0];
+    if ((circle ? point_to_segment_sqr(round.a, c, d) : segment_segment_sqr(round.a, round.b, c, d)) <= r2)
+      return true;
+  }
   return false;
 }
 
@@ -112,10 +123,10 @@ Shape2D::Frame::Frame(Vec2 origin_, Vec2 scale_, float rotation_degrees) : origi
   }
 }
 
-Vec2 Shape2D::Frame::apply(Vec2 local) const { return origin + rotate({local.x * scale.x, local.y * scale.y}); }
 
 void Shape2D::clear() {
   type = Type::None;
+  axis_rect = false;
   points.clear();
   piece_ends.clear();
   radius = 0;
@@ -131,6 +142,31 @@ void Shape2D::set_round(Vec2 from, Vec2 to, float r) {
   radius = r;
   bounds = Rect::from_min_max({std::min(a.x, b.x) - r, std::min(a.y, b.y) - r},
                               {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r});
+}
+
+void Shape2D::set_convex(const Vec2* corners, std::size_t count) {
+  // finish_convex for a single piece, without its bookkeeping: boxes are remade every step.
+  double area = 0;
+  bool ok = count >= 3;
+  for (std::size_t i = 0; ok && i < count; ++i) {
+    ok = finite(corners[i]);
+    area += cross(corners[i], corners[i + 1 < count ? i + 1 : 0]);
+  }
+  if (!ok || area == 0) {
+    clear();
+    return;
+  }
+  type = Type::Convex;
+  axis_rect = false;
+  radius = 0;
+  points.assign(corners, corners + count);
+  piece_ends.assign(1, static_cast<std::uint32_t>(count));
+  Vec2 lo = corners[0], hi = corners[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    lo = {std::min(lo.x, corners[i].x), std::min(lo.y, corners[i].y)};
+    hi = {std::max(hi.x, corners[i].x), std::max(hi.y, corners[i].y)};
+  }
+  bounds = Rect::from_min_max(lo, hi);
 }
 
 void Shape2D::begin_convex() {
@@ -185,6 +221,16 @@ bool Shape2D::contains(Vec2 p) const {
 bool Shape2D::overlap(const Shape2D& s, const Shape2D& t) {
   if (s.type == Type::None || t.type == Type::None) return false;
   if (!bounds_overlap(s.bounds, t.bounds)) return false;
+  // Unturned boxes are their bounds; a circle meets one when its nearest point is in reach.
+  if (s.axis_rect && t.axis_rect) return true;
+  if (const Shape2D* box = s.axis_rect ? &s : t.axis_rect ? &t : nullptr) {
+    const Shape2D& round = box == &s ? t : s;
+    if (round.type == Type::Round && round.a == round.b) {
+      const Rect& r = box->bounds;
+      Vec2 near{std::clamp(round.a.x, r.x_min(), r.x_max()), std::clamp(round.a.y, r.y_min(), r.y_max())};
+      return (near - round.a).sqr_length() <= round.radius * round.radius;
+    }
+  }
   if (s.type == Type::Round && t.type == Type::Round) {
     float r = s.radius + t.radius;
     return segment_segment_sqr(s.a, s.b, t.a, t.b) <= r * r;

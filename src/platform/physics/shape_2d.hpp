@@ -4,6 +4,7 @@
 // pieces) tested by separating axes, and round shapes (a segment swept by a radius: a circle
 // when the segment is a point, else a capsule) tested by closest distance. Boundaries count as
 // inside, so shapes that just touch overlap.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Shape2D {
     float cos = 1, sin = 0;
     Frame() = default;
     Frame(Vec2 origin_, Vec2 scale_, float rotation_degrees);
-    Vec2 apply(Vec2 local) const;
+    Vec2 apply(Vec2 local) const { return origin + rotate({local.x * scale.x, local.y * scale.y}); }
     Vec2 rotate(Vec2 v) const { return {v.x * cos - v.y * sin, v.x * sin + v.y * cos}; }
   };
 
@@ -34,9 +35,14 @@ struct Shape2D {
   Vec2 a{}, b{};
   float radius = 0;
   Rect bounds{};
+  // A convex shape that is an unturned rectangle, so exactly its bounds (an unrotated box).
+  bool axis_rect = false;
 
   void clear();
   void set_round(Vec2 from, Vec2 to, float r);
+  // A convex shape of one piece, as begin_convex, add_point for each corner, end_piece and
+  // finish_convex would make it.
+  void set_convex(const Vec2* corners, std::size_t count);
   // Call begin_convex, then add the corners of each piece, ending each with end_piece.
   void begin_convex();
   void add_point(Vec2 p) { points.push_back(p); }
