@@ -31,15 +31,6 @@ using namespace content::menu_widgets;
 const Color kInk = Color::rgb(60, 35, 10);
 const Color kCream = Color::rgb(255, 244, 214);
 
-SpritePtr ShellIcon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
-                                                 {-0.3f, 0.35f}},
-                                                pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("ConfigShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
 GameObject& BackButton(Engine& e, GameObject& parent) {
   GameObject& back = button(e, "BtnReturn", parent, {0, 1}, {0, 1}, {16, -16}, {150, 64},
                             face("ConfigBackFace", {150, 64}, Color::rgb(255, 160, 130), Color::rgb(210, 80, 60),
@@ -142,7 +133,7 @@ void XNiConfigSceneBuilders::build_fish_list(Engine& e) {
   BackButton(e, sub);
   GameObject& shells = ui(e, "BeKeTotalValue", sub, {1, 1}, {1, 1}, {-16, -16}, {220, 64});
   picture(shells, face("ConfigShellsFace", {220, 64}, Color::rgb(60, 110, 170), Color::rgb(25, 60, 110), Color::rgb(10, 30, 60)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), ShellIcon());
+  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), shell_icon());
   label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 0}, {140, 44}), "0", 30, Color::white());
   const Color blueTop = Color::rgb(130, 200, 255), blueBottom = Color::rgb(40, 110, 210);
   WideButton(e, sub, "BtnHide", "HIDE", {-120, 16}, blueTop, blueBottom);

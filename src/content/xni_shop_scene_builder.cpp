@@ -56,15 +56,6 @@ SpritePtr Words(const std::string& name, Vec2 size, std::vector<std::string> lin
   return a::sprite(name, size, std::move(s));
 }
 
-SpritePtr ShellIcon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
-                                                 {-0.3f, 0.35f}},
-                                                pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("ShopShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
 SpritePtr SoldOutStamp() {
   return a::sprite("SoldOutStamp", {1.5f, 0.7f},
                    {a::box({0, 0}, {0.96f, 0.9f}, 0.2f, Color{1, 1, 1, 0.85f}, Color::rgb(200, 40, 40), 0.06f),
@@ -113,7 +104,7 @@ GameObject& AddCard(Engine& e, GameObject& content, int index, const Card& c, co
   intro.set_active(tip != nullptr);
   GameObject& buy = button(e, "BtnBuy", card, {0.5f, 0}, {0.5f, 0}, {0, 14}, {150, 62},
                            face("ShopBuyFace", {150, 62}, Color::rgb(130, 220, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30)));
-  picture(ui(e, "Shell", buy, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {32, 32}), ShellIcon());
+  picture(ui(e, "Shell", buy, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {32, 32}), shell_icon());
   GameObject& money = ui(e, "money", buy, {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 0}, {104, 40});
   label(money, price, 26, Color::white());
   GameObject& sold = centred(e, "soldout", card, {0, 40}, {150, 70});
@@ -168,7 +159,7 @@ void XNiShopSceneBuilder::build(Engine& e) {
   caption(e, back, "BACK", 30, Color::white());
   GameObject& shells = ui(e, "BeKeValueBg", canvasObject, {1, 1}, {1, 1}, {-16, -16}, {260, 64});
   picture(shells, face("ShopShellsFace", {260, 64}, Color::rgb(60, 110, 170), Color::rgb(25, 60, 110), Color::rgb(10, 30, 60)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), ShellIcon());
+  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), shell_icon());
   label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {-4, 0}, {130, 44}), "0", 30, Color::white());
   GameObject& add = button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {48, 48},
                            face("ShopAddFace", {48, 48}, Color::rgb(130, 220, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30)));
