@@ -16,7 +16,6 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/input_field.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "virtual_aquarium/name_fish_dialog_panel.hpp"
@@ -124,19 +123,7 @@ void AddNameDialog(Engine& e, GameObject& dialogs) {
   label(ui(e, "Title", bg, {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 50}), "NAME YOUR FISH", 34, kInk);
   GameObject& sub = ui(e, "SubTitle", bg, {0.5f, 1}, {0.5f, 1}, {0, -66}, {480, 32});
   label(sub, "Up to 16 letters, without | @ *", 22, Color::rgb(120, 90, 60), false);
-  GameObject& field = centred(e, "InputField", bg, {0, 10}, {440, 66});
-  field.set_tag("Button");
-  field.add_component<platform::Image>().set_color(Color::white());
-  GameObject& area = stretch(e, "Text Area", field);
-  rect(area).set_size_delta({-30, 0});
-  GameObject& placeholder = stretch(e, "Placeholder", area);
-  label(placeholder, "Type a name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
-  GameObject& text = stretch(e, "Text", area);
-  name_label(text, 30, kInk);
-  auto& input = field.add_component<platform::InputField>();
-  input.text_component = text.get_component<platform::Text>();
-  input.placeholder = placeholder.get_component<platform::Text>();
-  input.character_limit = NameFishDialogPanel::kMaxNameCharacters;
+  name_field(e, bg, {0, 10}, {440, 66}, "Type a name", 30, NameFishDialogPanel::kMaxNameCharacters);
   GameObject& err = ui(e, "ErrorImg", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -46}, {440, 34});
   picture(err, Words("NameFishError", {4.4f, 0.34f}, {"Please type a name for your fish."}, Color::rgb(200, 40, 40)));
   err.set_active(false);
