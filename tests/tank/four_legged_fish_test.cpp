@@ -188,6 +188,28 @@ TEST_F(FourLeggedFishTest, InTheAquariumEveryThirdMealPushesUpABlueShell) {
   EXPECT_TRUE(unlistedDrops(JingBiType::ZhuangShi).empty()) << "no diamonds in the aquarium";
 }
 
+// The pushed shell is held on its way up (the tween alone moves it), then falls like any shell.
+TEST_F(FourLeggedFishTest, ThePushedShellRisesHeldToTheTopAndThenFalls) {
+  FourLeggedFish& f = fourLegged();
+  f.isXNiLevelFish = true;
+  for (int meal = 1; meal <= 3; ++meal) {
+    FeedStar(*this, f, 3);
+    frames(3);
+  }
+  const std::vector<BKe*> shells = engine.find_objects_of_type<BKe>(true);
+  ASSERT_EQ(shells.size(), 1u);
+  BKe& shell = *shells[0];
+  const float top = f.availableSwimArea.y_max() - 0.3f;
+  EXPECT_FALSE(shell.isReadyToFalldown) << "held while pushed";
+  seconds(1.1);
+  EXPECT_FALSE(shell.isReadyToFalldown);
+  seconds(0.15);  // 1.25 s after the meal
+  EXPECT_TRUE(shell.isReadyToFalldown);
+  EXPECT_NEAR(y(shell), top, 0.1f) << "the push ends at the top";
+  seconds(1);
+  EXPECT_LT(y(shell), top - 0.2f) << "then it falls";
+}
+
 TEST_F(FourLeggedFishTest, DeadFishSlidesOnAndFadesAway) {
   FourLeggedFish& f = fourLegged();
   seconds(0.3);

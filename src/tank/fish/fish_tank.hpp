@@ -84,10 +84,6 @@ class FishTank {
   virtual bool TakeBtiDrop(const platform::Collider2D& /*other*/) { return false; }
   virtual void ZJFishChangeToAnimalBZiBecauseTouchedBTi(platform::GameObject& /*fish*/) {}
 
-  // A shell the four-legged fish pushes up may not fall until it is let go; the shells answer
-  // this once they are in the game, until then a shell is never held.
-  virtual void SetBKeReadyToFalldown(platform::GameObject& /*shell*/, bool /*ready*/) {}
-
   // The virtual aquarium: a shell dropped by a fish (through the tank's shell manager), and the
   // food the tank drops after each meal of the cookie fish.
   virtual void CreateBKe(BKeType /*type*/, platform::Vec2 /*pos*/, const std::string& /*sortingLayer*/,

@@ -17,6 +17,7 @@
 #include "tank/fish/destroy_when_inactive.hpp"
 #include "tank/fish/floor_fish_steps.hpp"
 #include "tank/fish/four_legged_fish_data_object.hpp"
+#include "tank/pickups/bke.hpp"
 #include "tank/pickups/jing_bi.hpp"
 
 using platform::GameObject;
@@ -285,7 +286,7 @@ GameObject* FourLeggedFish::PushUpItem(const platform::GameTemplate& tmpl, float
   FishTank* t = tank();
   if (isShell) {
     for (auto* sr : item.get_components<platform::SpriteRenderer>()) sr->sorting_order = sortingOrder + 1;
-    if (t) t->SetBKeReadyToFalldown(item, false);
+    if (BKe* shell = item.get_component<BKe>()) shell->isReadyToFalldown = false;
   } else if (JingBi* j = item.get_component<JingBi>()) {
     j->theType = JingBiType::ZhuangShi;
     j->isCanCollected = true;
@@ -295,7 +296,6 @@ GameObject* FourLeggedFish::PushUpItem(const platform::GameTemplate& tmpl, float
   }
   const Vec3 to{transform().position().x, availableSwimArea.y_max() - 0.3f, 0};
   platform::Ref<GameObject> ref(&item);
-  platform::Ref<FourLeggedFish> self(this);
   // Collected on the way up (its collider goes off), the item leaves the push to its own flight.
   auto stillPushed = [ref] {
     GameObject* g = ref.get();
@@ -309,12 +309,11 @@ GameObject* FourLeggedFish::PushUpItem(const platform::GameTemplate& tmpl, float
                              },
                              to, seconds, &item)
       .set_ease(platform::Ease::OutSine)
-      .on_complete([ref, self, isShell, to] {
+      .on_complete([ref, isShell, to] {
         GameObject* g = ref.get();
         if (!g) return;
         if (isShell) {
-          FourLeggedFish* f = self.get();
-          if (FishTank* tk = f ? f->tank() : nullptr) tk->SetBKeReadyToFalldown(*g, true);
+          if (BKe* shell = g->get_component<BKe>()) shell->isReadyToFalldown = true;
         } else if (JingBi* j = g->get_component<JingBi>()) {
           j->endPos.x = to.x;
           j->isReadyToFalldown = true;
