@@ -9,6 +9,7 @@
 #include "content/pickup_templates.hpp"
 #include "content/store_panel_builder.hpp"
 #include "content/xni_fish_art.hpp"
+#include "content/xni_page_header.hpp"
 #include "content/xni_templates.hpp"
 #include "foundation/global.hpp"
 #include "foundation/material.hpp"
@@ -139,14 +140,9 @@ void AddNameDialog(Engine& e, GameObject& dialogs) {
 void XNiShopSceneBuilder::build(Engine& e) {
   GameObject& canvasObject = open_menu_scene(e, "ShopSea");
 
-  GameObject& title = ui(e, "Title", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -16}, {560, 70});
-  label(title, "FISH SHOP", 54, Color::rgb(255, 225, 90));
-  GameObject& back = button(e, "BtnReturn", canvasObject, {0, 1}, {0, 1}, {16, -16}, {150, 64},
-                            face("ShopBackFace", {150, 64}, Color::rgb(255, 160, 130), Color::rgb(210, 80, 60), Color::rgb(110, 30, 20)));
-  caption(e, back, "BACK", 30, Color::white());
-  GameObject& shells = ui(e, "BeKeValueBg", canvasObject, {1, 1}, {1, 1}, {-16, -16}, {260, 64});
-  picture(shells, face("ShopShellsFace", {260, 64}, Color::rgb(60, 110, 170), Color::rgb(25, 60, 110), Color::rgb(10, 30, 60)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), shell_icon());
+  xni_page::title(e, canvasObject, "FISH SHOP");
+  xni_page::back_button(e, canvasObject);
+  GameObject& shells = xni_page::shells_plate(e, canvasObject, "BeKeValueBg", 260);
   label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {-4, 0}, {130, 44}), "0", 30, Color::white());
   GameObject& add = button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {48, 48},
                            face("ShopAddFace", {48, 48}, Color::rgb(130, 220, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30)));
