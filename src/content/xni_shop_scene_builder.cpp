@@ -1,5 +1,6 @@
 #include "content/xni_shop_scene_builder.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "platform/core/engine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/font_metrics.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/text_layout.hpp"
 #include "virtual_aquarium/name_fish_dialog_panel.hpp"
 #include "virtual_aquarium/xni_fish_emporium_scene.hpp"
 
@@ -38,21 +41,39 @@ const Color kCream = Color::rgb(255, 244, 214);
 constexpr float kCardWidth = 168, kCardHeight = 500, kCardStep = 176;
 
 // A tip picture: a title over up to three short lines, each drawn to fit its width.
+// The height (a fraction of the picture's) at which every line fits a box of that width (a fraction
+// of the picture's), at most the height asked: the picture draws a text at its box's height and
+// shrinks only a line too wide for it, so lines given this one height come out at one size.
+float EvenLineHeight(const std::vector<std::string>& lines, Vec2 picture, float width, float height) {
+  const float lineHeight = platform::FontMetrics::shared().line_height();
+  float h = height;
+  for (const std::string& line : lines) {
+    const float ems = platform::text_width(line, 100, false) / 100;  // the line's width per unit of size
+    // Drawn at height * picture.y / lineHeight, it must stay within width * picture.x (a pixel spare).
+    if (ems > 0) h = std::min(h, 0.97f * width * picture.x * lineHeight / (ems * picture.y));
+  }
+  return h;
+}
+
 SpritePtr Tip(const std::string& name, const std::string& title, std::vector<std::string> lines,
               Color accent = Color::rgb(40, 110, 180)) {
+  const Vec2 size{1.56f, 1.3f};
+  if (lines.size() > 3) lines.resize(3);
   std::vector<platform::ArtShape> s{a::box({0, 0}, {1, 1}, 0.12f, Color::rgb(255, 252, 238), Color::rgb(190, 150, 90), 0.02f)};
   s.push_back(a::text({0, 0.34f}, {0.9f, 0.2f}, accent, title));
-  for (std::size_t i = 0; i < lines.size() && i < 3; ++i)
-    s.push_back(a::text({0, 0.08f - 0.22f * static_cast<float>(i)}, {0.9f, 0.15f}, kInk, lines[i]));
-  return a::sprite(name, {1.56f, 1.3f}, std::move(s));
+  const float h = EvenLineHeight(lines, size, 0.9f, 0.15f);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    s.push_back(a::text({0, 0.08f - 0.22f * static_cast<float>(i)}, {0.9f, h}, kInk, lines[i]));
+  return a::sprite(name, size, std::move(s));
 }
 
 // A dialog title or detail picture.
 SpritePtr Words(const std::string& name, Vec2 size, std::vector<std::string> lines, Color c = kInk) {
   std::vector<platform::ArtShape> s;
   const float h = 0.9f / static_cast<float>(lines.size());
+  const float textHeight = EvenLineHeight(lines, size, 0.96f, h * 0.8f);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    s.push_back(a::text({0, 0.45f - h * (static_cast<float>(i) + 0.5f)}, {0.96f, h * 0.8f}, c, lines[i]));
+    s.push_back(a::text({0, 0.45f - h * (static_cast<float>(i) + 0.5f)}, {0.96f, textHeight}, c, lines[i]));
   return a::sprite(name, size, std::move(s));
 }
 
