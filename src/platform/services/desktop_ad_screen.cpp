@@ -73,7 +73,7 @@ void DesktopAdScreen::show_countdown() {
   if (kind_ == AdKind::Rewarded)
     e->text = countdown_done_ ? "Reward earned" : "Reward in " + std::to_string(seconds) + " s";
   else
-    e->text = countdown_done_ ? "" : "Ad ends in " + std::to_string(seconds) + " s";
+    e->text = countdown_done_ ? "Ad over: close it to go on" : "Ad ends in " + std::to_string(seconds) + " s";
 }
 
 void DesktopAdScreen::on_frame(float unscaled_dt) {

@@ -263,12 +263,17 @@ TEST_F(DesktopAds, ClosingBeforeTheCountdownEarnsNothing) {
   frames(engine, 90);
   EXPECT_THAT(events, ElementsAre("opened", "impression", "closed"));
 
-  // Escape closes an interstitial too.
+  // An interstitial counts down too, then stays until closed and says so.
   events.clear();
   auto interstitial = load(ads, AdKind::Interstitial);
   interstitial->show();
   frames(engine, 2);
   EXPECT_THAT(test::texts_drawn(engine), ::testing::Contains("Interstitial ad"));
+  EXPECT_THAT(test::texts_drawn(engine), ::testing::Contains("Ad ends in 1 s"));
+  frames(engine, 62);
+  EXPECT_THAT(test::texts_drawn(engine), ::testing::Contains("Ad over: close it to go on"));
+  ASSERT_TRUE(ads.showing_screen());
+  // Escape closes it.
   test::press_key(engine, "Escape");
   frames(engine, 1);
   EXPECT_THAT(events, ElementsAre("opened", "impression", "closed"));
