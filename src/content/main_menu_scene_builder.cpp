@@ -18,7 +18,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
@@ -164,19 +163,7 @@ void add_profile_dialogs(Engine& e, GameObject& dialogs) {
   backdrop(e, name, 0.55f);
   GameObject& nbg = panel(e, "bg", name, {0, 0}, {560, 300});
   title(e, nbg, "YOUR NAME", -22);
-  GameObject& field = centred(e, "InputField", nbg, {0, 14}, {440, 70});
-  field.set_tag("Button");
-  field.add_component<platform::Image>().set_color(Color::white());
-  GameObject& area = stretch(e, "Text Area", field);
-  rect(area).set_size_delta({-30, 0});
-  GameObject& placeholder = stretch(e, "Placeholder", area);
-  label(placeholder, "Type your name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
-  GameObject& text = stretch(e, "Text", area);
-  name_label(text, 32, kInk);
-  auto& input = field.add_component<platform::InputField>();
-  input.text_component = text.get_component<platform::Text>();
-  input.placeholder = placeholder.get_component<platform::Text>();
-  input.character_limit = ProfileStrings::kMaxNameCharacters;
+  name_field(e, nbg, {0, 14}, {440, 70}, "Type your name", 32, ProfileStrings::kMaxNameCharacters);
   GameObject& cancel = button(e, "BtnCancel", nbg, {0.5f, 0}, {0.5f, 0}, {-110, 26}, {170, 64}, grey);
   caption(e, cancel, "CANCEL", 28, kInk);
   GameObject& okb = button(e, "BtnOK", nbg, {0.5f, 0}, {0.5f, 0}, {110, 26}, {170, 64}, ok);

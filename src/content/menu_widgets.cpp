@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "platform/ui/toggle.hpp"
@@ -169,6 +170,24 @@ GameObject& counter(Engine& e, const char* name, GameObject& parent, Vec2 anchor
   const float d = size.y - 14;
   picture(ui(e, iconName, plate, {0, 0.5f}, {0.5f, 0.5f}, {8 + d / 2, 0}, {d, d}), std::move(icon));
   return plate;
+}
+
+platform::InputField& name_field(Engine& e, GameObject& parent, Vec2 pos, Vec2 size, const std::string& hint,
+                                 float textSize, int maxCharacters) {
+  GameObject& field = centred(e, "InputField", parent, pos, size);
+  field.set_tag("Button");
+  field.add_component<platform::Image>().set_color(Color::white());
+  GameObject& area = stretch(e, "Text Area", field);
+  rect(area).set_size_delta({-30, 0});
+  GameObject& placeholder = stretch(e, "Placeholder", area);
+  label(placeholder, hint, 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
+  GameObject& text = stretch(e, "Text", area);
+  name_label(text, textSize, colours::ink);
+  auto& input = field.add_component<platform::InputField>();
+  input.text_component = text.get_component<platform::Text>();
+  input.placeholder = placeholder.get_component<platform::Text>();
+  input.character_limit = maxCharacters;
+  return input;
 }
 
 platform::SpritePtr shell_icon() {

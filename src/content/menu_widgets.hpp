@@ -13,6 +13,7 @@
 
 namespace platform {
 class Engine;
+class InputField;
 }
 
 namespace content::menu_widgets {
@@ -47,6 +48,11 @@ platform::GameObject& button(platform::Engine& e, const char* name, platform::Ga
 // The caption child "Text" of a button; it shrinks to stay inside the button.
 platform::Text& caption(platform::Engine& e, platform::GameObject& button, const std::string& text, float size,
                         platform::Color c, platform::Vec2 offset = {0, 0});
+
+// A white one-line field "InputField" centred at pos for a name the player types: a grey hint
+// while it is empty, the name on one line as name_label keeps it, at most maxCharacters characters.
+platform::InputField& name_field(platform::Engine& e, platform::GameObject& parent, platform::Vec2 pos,
+                                 platform::Vec2 size, const std::string& hint, float textSize, int maxCharacters);
 
 // A face of one of the menu's button colours.
 platform::SpritePtr look_face(Look look, platform::Vec2 size);

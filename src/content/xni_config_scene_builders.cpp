@@ -6,6 +6,7 @@
 #include "content/art_shapes.hpp"
 #include "content/dialog_panel_builder.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/xni_page_header.hpp"
 #include "foundation/dialog_panel.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/button.hpp"
@@ -30,27 +31,6 @@ using namespace content::menu_widgets;
 
 const Color kInk = Color::rgb(60, 35, 10);
 const Color kCream = Color::rgb(255, 244, 214);
-
-SpritePtr ShellIcon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
-                                                 {-0.3f, 0.35f}},
-                                                pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("ConfigShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
-GameObject& BackButton(Engine& e, GameObject& parent) {
-  GameObject& back = button(e, "BtnReturn", parent, {0, 1}, {0, 1}, {16, -16}, {150, 64},
-                            face("ConfigBackFace", {150, 64}, Color::rgb(255, 160, 130), Color::rgb(210, 80, 60),
-                                 Color::rgb(110, 30, 20)));
-  caption(e, back, "BACK", 30, Color::white());
-  return back;
-}
-
-void Title(Engine& e, GameObject& parent, const char* text) {
-  label(ui(e, "Title", parent, {0.5f, 1}, {0.5f, 1}, {0, -16}, {560, 70}), text, 54, Color::rgb(255, 225, 90));
-}
 
 // "HIDDEN": a closed eye on a badge.
 SpritePtr HiddenMark() {
@@ -131,7 +111,7 @@ void AddSwitch(Engine& e, GameObject& toggles, const char* name, const char* tex
 
 void XNiConfigSceneBuilders::build_fish_list(Engine& e) {
   GameObject& canvasObject = open_menu_scene(e, "FishListSea");
-  Title(e, canvasObject, "MY FISH");
+  xni_page::title(e, canvasObject, "MY FISH");
   GameObject& scroll = ui(e, "ScrollView", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {1190, 520});
   GameObject& content = ui(e, "Content", scroll, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1190, 520});
   auto& sv = scroll.add_component<platform::ScrollRect>();
@@ -139,10 +119,8 @@ void XNiConfigSceneBuilders::build_fish_list(Engine& e) {
   for (int i = 0; i < XNiFishConfigScene::kTileCount; ++i) AddTile(e, content, i);
 
   GameObject& sub = stretch(e, "SubCanvas", canvasObject);
-  BackButton(e, sub);
-  GameObject& shells = ui(e, "BeKeTotalValue", sub, {1, 1}, {1, 1}, {-16, -16}, {220, 64});
-  picture(shells, face("ConfigShellsFace", {220, 64}, Color::rgb(60, 110, 170), Color::rgb(25, 60, 110), Color::rgb(10, 30, 60)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), ShellIcon());
+  xni_page::back_button(e, sub);
+  GameObject& shells = xni_page::shells_plate(e, sub, "BeKeTotalValue", 220);
   label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 0}, {140, 44}), "0", 30, Color::white());
   const Color blueTop = Color::rgb(130, 200, 255), blueBottom = Color::rgb(40, 110, 210);
   WideButton(e, sub, "BtnHide", "HIDE", {-120, 16}, blueTop, blueBottom);
@@ -164,7 +142,7 @@ void XNiConfigSceneBuilders::build_fish_list(Engine& e) {
 
 void XNiConfigSceneBuilders::build_settings(Engine& e) {
   GameObject& canvasObject = open_menu_scene(e, "SettingSea");
-  Title(e, canvasObject, "TANK SETTINGS");
+  xni_page::title(e, canvasObject, "TANK SETTINGS");
   GameObject& body = ui(e, "Content", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {760, 480});
   GameObject& toggles = stretch(e, "Toggles", body);
   AddSwitch(e, toggles, "DisplayName", "Show the fish names", -20);
@@ -172,7 +150,7 @@ void XNiConfigSceneBuilders::build_settings(Engine& e) {
   AddSwitch(e, toggles, "DisplayCSM", "Show the alien portal", -248);
   AddSwitch(e, toggles, "EnableDropBKe", "Fish drop shells", -362);
   GameObject& sub = stretch(e, "SubCanvas", canvasObject);
-  BackButton(e, sub);
+  xni_page::back_button(e, sub);
   GameObject& dialogs = stretch(e, "DialogCanvas", canvasObject);
   DialogPanelBuilder::build(e, dialogs);
   auto& scene = canvasObject.add_component<XNiLevelSettingScene>();

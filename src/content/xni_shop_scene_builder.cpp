@@ -10,6 +10,7 @@
 #include "content/pickup_templates.hpp"
 #include "content/store_panel_builder.hpp"
 #include "content/xni_fish_art.hpp"
+#include "content/xni_page_header.hpp"
 #include "content/xni_templates.hpp"
 #include "foundation/global.hpp"
 #include "foundation/material.hpp"
@@ -18,7 +19,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/font_metrics.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/input_field.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/text_layout.hpp"
@@ -77,15 +77,6 @@ SpritePtr Words(const std::string& name, Vec2 size, std::vector<std::string> lin
   return a::sprite(name, size, std::move(s));
 }
 
-SpritePtr ShellIcon() {
-  const Color pink = Color::rgb(255, 190, 200), rim = Color::rgb(200, 90, 110);
-  std::vector<platform::ArtShape> s{a::polygon({{-0.45f, -0.05f}, {0, -0.45f}, {0.45f, -0.05f}, {0.3f, 0.35f}, {0, 0.45f},
-                                                 {-0.3f, 0.35f}},
-                                                pink, rim, 0.06f)};
-  for (float x : {-0.22f, 0.f, 0.22f}) s.push_back(a::line({{0, -0.4f}, {x * 1.3f, 0.38f}}, rim, 0.04f));
-  return a::sprite("ShopShellIcon", {0.5f, 0.5f}, std::move(s));
-}
-
 SpritePtr SoldOutStamp() {
   return a::sprite("SoldOutStamp", {1.5f, 0.7f},
                    {a::box({0, 0}, {0.96f, 0.9f}, 0.2f, Color{1, 1, 1, 0.85f}, Color::rgb(200, 40, 40), 0.06f),
@@ -134,7 +125,7 @@ GameObject& AddCard(Engine& e, GameObject& content, int index, const Card& c, co
   intro.set_active(tip != nullptr);
   GameObject& buy = button(e, "BtnBuy", card, {0.5f, 0}, {0.5f, 0}, {0, 14}, {150, 62},
                            face("ShopBuyFace", {150, 62}, Color::rgb(130, 220, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30)));
-  picture(ui(e, "Shell", buy, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {32, 32}), ShellIcon());
+  picture(ui(e, "Shell", buy, {0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {32, 32}), shell_icon());
   GameObject& money = ui(e, "money", buy, {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 0}, {104, 40});
   label(money, price, 26, Color::white());
   GameObject& sold = centred(e, "soldout", card, {0, 40}, {150, 70});
@@ -154,19 +145,7 @@ void AddNameDialog(Engine& e, GameObject& dialogs) {
   label(ui(e, "Title", bg, {0.5f, 1}, {0.5f, 1}, {0, -18}, {480, 50}), "NAME YOUR FISH", 34, kInk);
   GameObject& sub = ui(e, "SubTitle", bg, {0.5f, 1}, {0.5f, 1}, {0, -66}, {480, 32});
   label(sub, "Up to 16 letters, without | @ *", 22, Color::rgb(120, 90, 60), false);
-  GameObject& field = centred(e, "InputField", bg, {0, 10}, {440, 66});
-  field.set_tag("Button");
-  field.add_component<platform::Image>().set_color(Color::white());
-  GameObject& area = stretch(e, "Text Area", field);
-  rect(area).set_size_delta({-30, 0});
-  GameObject& placeholder = stretch(e, "Placeholder", area);
-  label(placeholder, "Type a name", 30, Color::rgb(170, 160, 150), false).alignment = platform::DrawItem::Align::Left;
-  GameObject& text = stretch(e, "Text", area);
-  name_label(text, 30, kInk);
-  auto& input = field.add_component<platform::InputField>();
-  input.text_component = text.get_component<platform::Text>();
-  input.placeholder = placeholder.get_component<platform::Text>();
-  input.character_limit = NameFishDialogPanel::kMaxNameCharacters;
+  name_field(e, bg, {0, 10}, {440, 66}, "Type a name", 30, NameFishDialogPanel::kMaxNameCharacters);
   GameObject& err = ui(e, "ErrorImg", bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -46}, {440, 34});
   picture(err, Words("NameFishError", {4.4f, 0.34f}, {"Please type a name for your fish."}, Color::rgb(200, 40, 40)));
   err.set_active(false);
@@ -182,14 +161,9 @@ void AddNameDialog(Engine& e, GameObject& dialogs) {
 void XNiShopSceneBuilder::build(Engine& e) {
   GameObject& canvasObject = open_menu_scene(e, "ShopSea");
 
-  GameObject& title = ui(e, "Title", canvasObject, {0.5f, 1}, {0.5f, 1}, {0, -16}, {560, 70});
-  label(title, "FISH SHOP", 54, Color::rgb(255, 225, 90));
-  GameObject& back = button(e, "BtnReturn", canvasObject, {0, 1}, {0, 1}, {16, -16}, {150, 64},
-                            face("ShopBackFace", {150, 64}, Color::rgb(255, 160, 130), Color::rgb(210, 80, 60), Color::rgb(110, 30, 20)));
-  caption(e, back, "BACK", 30, Color::white());
-  GameObject& shells = ui(e, "BeKeValueBg", canvasObject, {1, 1}, {1, 1}, {-16, -16}, {260, 64});
-  picture(shells, face("ShopShellsFace", {260, 64}, Color::rgb(60, 110, 170), Color::rgb(25, 60, 110), Color::rgb(10, 30, 60)));
-  picture(ui(e, "Icon", shells, {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {44, 44}), ShellIcon());
+  xni_page::title(e, canvasObject, "FISH SHOP");
+  xni_page::back_button(e, canvasObject);
+  GameObject& shells = xni_page::shells_plate(e, canvasObject, "BeKeValueBg", 260);
   label(ui(e, "Text", shells, {0.5f, 0.5f}, {0.5f, 0.5f}, {-4, 0}, {130, 44}), "0", 30, Color::white());
   GameObject& add = button(e, "Button", shells, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {48, 48},
                            face("ShopAddFace", {48, 48}, Color::rgb(130, 220, 110), Color::rgb(50, 150, 60), Color::rgb(20, 80, 30)));

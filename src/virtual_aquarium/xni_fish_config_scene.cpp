@@ -115,21 +115,19 @@ void XNiFishConfigScene::DisplayHideButton() {
   if (platform::Button* b = btnShow.get()) b->game_object().set_active(false);
 }
 
-void XNiFishConfigScene::OnBtnHideClick() {
-  if (FishConfigItem* item = currentSelectedItem.get()) {
-    item->SetFishHidden(true);
-    if (XNiFishConfigItemInfo* info = InfoOf(*item)) *info = item->itemInfo;
-    DisplayShowButton();
-  }
-  AudioManager::PlaySound(SoundType::BtnClick, 1);
-  SaveFishesData();
-}
+void XNiFishConfigScene::OnBtnHideClick() { SetSelectedFishHidden(true); }
 
-void XNiFishConfigScene::OnBtnShowClick() {
+void XNiFishConfigScene::OnBtnShowClick() { SetSelectedFishHidden(false); }
+
+void XNiFishConfigScene::SetSelectedFishHidden(bool hidden) {
   if (FishConfigItem* item = currentSelectedItem.get()) {
-    item->SetFishHidden(false);
+    item->SetFishHidden(hidden);
     if (XNiFishConfigItemInfo* info = InfoOf(*item)) *info = item->itemInfo;
-    DisplayHideButton();
+    // The button left is the one that undoes it.
+    if (hidden)
+      DisplayShowButton();
+    else
+      DisplayHideButton();
   }
   AudioManager::PlaySound(SoundType::BtnClick, 1);
   SaveFishesData();

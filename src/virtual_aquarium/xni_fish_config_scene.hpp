@@ -46,6 +46,8 @@ class XNiFishConfigScene : public BaseClass {
 
  private:
   void RefreshBKeValueText();
+  // Hide or show the selected tile's fish, keep it and offer the other button.
+  void SetSelectedFishHidden(bool hidden);
   // Where the tile's info lives in fishInfoList.
   XNiFishConfigItemInfo* InfoOf(const FishConfigItem& item);
   std::vector<std::size_t> tileInfo_;  // fishInfoList index of each filled tile

@@ -40,6 +40,17 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 bool Active(const platform::Ref<GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
 
+// An ornament from the aquarium's templates, made standing on its place on the tank floor (at
+// the origin where the scene has no such place); null when the catalogue lacks it.
+GameObject* PlaceOrnament(platform::Engine& engine, int templateIndex, const char* placePath) {
+  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().xniTemplates, templateIndex);
+  if (!tmpl) return nullptr;
+  Vec3 at{};
+  if (GameObject* mark = engine.find(placePath)) at = mark->transform().position();
+  at.z = 0;
+  return &engine.instantiate(*tmpl, at);
+}
+
 // What a bought fish enters the tank as.
 enum class Entry { ZJFish, TwoTongs, FourLegged, TYou, None };
 Entry EntryOf(XNiFishType type, ZJFishType& zjType) {
@@ -158,27 +169,15 @@ void XNiGameLevel::InitThePurasedXNiFishes() {
 
 void XNiGameLevel::DisplayAlienCSMIfCan() {
   if (!emporiumData || !emporiumData->IsAlienCSMOwned() || emporiumData->isAlienCSMHidden) return;
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().xniTemplates, kAlienCSMTemplate);
-  if (!tmpl) return;
-  platform::Engine& engine = game_object().engine();
-  Vec3 at{};
-  if (GameObject* mark = engine.find("X1/CSMPlaceHolder")) at = mark->transform().position();
-  at.z = 0;
-  GameObject& go = engine.instantiate(*tmpl, at);
-  theAlienCSM = go.get_component<AlienCSM>();
+  if (GameObject* go = PlaceOrnament(game_object().engine(), kAlienCSMTemplate, "X1/CSMPlaceHolder"))
+    theAlienCSM = go->get_component<AlienCSM>();
 }
 
 void XNiGameLevel::DisplayPPQIfCan() {
   if (!emporiumData || !emporiumData->IsPPQOwned() || emporiumData->isPPQHidden) return;
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().xniTemplates, kPPQTemplate);
-  if (!tmpl) return;
-  platform::Engine& engine = game_object().engine();
-  Vec3 at{};
-  if (GameObject* mark = engine.find("X1/PPQPlaceHolder")) at = mark->transform().position();
-  at.z = 0;
-  GameObject& go = engine.instantiate(*tmpl, at);
+  GameObject* go = PlaceOrnament(game_object().engine(), kPPQTemplate, "X1/PPQPlaceHolder");
   // Nothing else sets the machine going: it runs its pump every 15 s from the moment it stands.
-  if (auto* machine = go.get_component<PPQi>()) machine->StartRunCounter();
+  if (auto* machine = go ? go->get_component<PPQi>() : nullptr) machine->StartRunCounter();
 }
 
 // ---------------------------------------------------------------- aliens

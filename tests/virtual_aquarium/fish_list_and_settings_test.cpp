@@ -173,7 +173,7 @@ TEST_F(TankSettings, OrnamentSwitchesRefuseToGoOffBeforeTheirPurchase) {
                 Row{S::AlienCSM, "DisplayCSM", true, true}, Row{S::LargeShiWu, "DisplayCSM", false, false},
                 Row{S::PPQ, "DisplayName", false, false}, Row{S::PPQ, "EnableDropBKe", false, false}}) {
     SCOPED_TRACE(std::string(r.name) + " at step " + std::to_string(static_cast<int>(r.step)));
-    store->delete_all();
+    prefStore->delete_all();
     openSettings(r.step);
     click(std::string("Canvas/Content/Toggles/") + r.name);
     EXPECT_EQ(toggle(r.name).is_on(), r.stored);

@@ -65,7 +65,7 @@ TEST_F(Aquarium, OrnamentsAndAliensFollowTheUpgradeStepAndTheSettings) {
                 Row{S::LargeShiWu, false, false, true, true, true}, Row{S::CooooKie, true, false, false, true, true},
                 Row{S::RandomFish, false, true, true, false, false}}) {
     SCOPED_TRACE(static_cast<int>(r.step));
-    store->delete_all();
+    prefStore->delete_all();
     setUpgradeStep(r.step);
     XNiLevelSettingData settings;
     settings.enableDisplayPPQ = !r.hidePPQ;
@@ -130,7 +130,7 @@ TEST_F(Aquarium, TapsDropFreePelletsUpToSixAndTheBiggerFoodOnceOwned) {
   EXPECT_EQ(level().shiwuList[0]->get_component<ShiWu>()->type, ShiWuType::Little);
   EXPECT_EQ(DataManager::GetBKeValue(), Global::DefaultBKe);  // food costs nothing here
 
-  store->delete_all();
+  prefStore->delete_all();
   setUpgradeStep(UpdatePositionWPType::CooooKie);
   load();
   tap(at);
