@@ -150,6 +150,20 @@ AnimationClip WalkClip(const char* name, platform::SpritePtr a, platform::Sprite
       .add_key(0.25f, [b](platform::GameObject& g) { SetSprite(g, b); });
 }
 
+// Both floor fish die untinted and come back to life on their first step.
+AnimationClip DieClip(platform::SpritePtr dead) {
+  return AnimationClip("Die", 0.4f).add_key(0, [dead](platform::GameObject& g) {
+    SetTint(g, Color::white());
+    SetSprite(g, dead);
+  });
+}
+
+AnimationClip RelifeClip(platform::SpritePtr firstStep) {
+  return AnimationClip("Relife", 0.6f)
+      .add_key(0.3f, [firstStep](platform::GameObject& g) { SetSprite(g, firstStep); })
+      .add_end_event("RelifeAnimationDidFinish");
+}
+
 AnimatorTransition When(std::string to, std::vector<AnimatorCondition> conds) {
   AnimatorTransition t;
   t.to = std::move(to);
@@ -165,13 +179,8 @@ std::shared_ptr<const AnimatorController> BuildFourLeggedController() {
   auto dead = FourLeggedFishSprite(FloorFishPose::Dead);
   c->add_state("Walk", WalkClip("Walk", a, b, Color::white()));
   c->add_state("HungryWalk", WalkClip("HungryWalk", a, b, kHungryTint));
-  c->add_state("Dead", AnimationClip("Die", 0.4f).add_key(0, [dead](platform::GameObject& g) {
-    SetTint(g, Color::white());
-    SetSprite(g, dead);
-  }));
-  c->add_state("Relife", AnimationClip("Relife", 0.6f)
-                             .add_key(0.3f, [a](platform::GameObject& g) { SetSprite(g, a); })
-                             .add_end_event("RelifeAnimationDidFinish"));
+  c->add_state("Dead", DieClip(dead));
+  c->add_state("Relife", RelifeClip(a));
   c->add_transition("Walk", When("HungryWalk", {C::when("isStarveState")}));
   c->add_transition("HungryWalk", When("Walk", {C::when_not("isStarveState")}));
   for (const char* s : {"Walk", "HungryWalk"}) c->add_transition(s, When("Dead", {C::when("isDead"), C::when_not("isRelife")}));
@@ -193,13 +202,8 @@ std::shared_ptr<const AnimatorController> BuildTwoTongsController() {
   c->add_state("Jump", AnimationClip("Jump", 0.5f)
                            .add_key(0, [jump](platform::GameObject& g) { SetSprite(g, jump); })
                            .add_end_event("JumpAnimationDidFinish"));
-  c->add_state("Dead", AnimationClip("Die", 0.4f).add_key(0, [dead](platform::GameObject& g) {
-    SetTint(g, Color::white());
-    SetSprite(g, dead);
-  }));
-  c->add_state("Relife", AnimationClip("Relife", 0.6f)
-                             .add_key(0.3f, [a](platform::GameObject& g) { SetSprite(g, a); })
-                             .add_end_event("RelifeAnimationDidFinish"));
+  c->add_state("Dead", DieClip(dead));
+  c->add_state("Relife", RelifeClip(a));
   c->add_transition("YouYong", When("JiEYouYong", {C::when("isStarveState")}));
   c->add_transition("JiEYouYong", When("YouYong", {C::when_not("isStarveState")}));
   for (const char* s : {"YouYong", "JiEYouYong", "Jump"})

@@ -30,33 +30,13 @@ using platform::Vec2;
 
 constexpr float kPi = 3.14159265358979f;
 
-platform::SpritePtr MakeSprite(std::string name, Vec2 size, platform::SpriteArt art) {
-  auto s = std::make_shared<platform::Sprite>();
-  s->name = std::move(name);
-  s->size = size;
-  s->art = std::make_shared<platform::SpriteArt>(std::move(art));
-  return s;
-}
-
-ArtShape Rounded(Vec2 c, Vec2 size, Color fill, Color outline, float width, float radius) {
-  ArtShape a;
-  a.kind = ArtShape::Kind::RoundedRect;
-  a.center = c;
-  a.size = size;
-  a.corner_radius = radius;
-  a.fill = fill;
-  a.outline = outline;
-  a.outline_width = width;
-  return a;
-}
-
 // Nose up, the way it flies: a white body, red cone and fins, a window.
 platform::SpriteArt MissileArt() {
   platform::SpriteArt art;
   Color dark = Color::rgb(60, 30, 30), red = Color::rgb(220, 40, 30);
   art.shapes.push_back(polygon({{-0.45f, -0.45f}, {-0.2f, -0.1f}, {-0.2f, -0.35f}}, red, dark, 0.01f));
   art.shapes.push_back(polygon({{0.45f, -0.45f}, {0.2f, -0.1f}, {0.2f, -0.35f}}, red, dark, 0.01f));
-  ArtShape body = Rounded({0, -0.05f}, {0.5f, 0.7f}, Color::rgb(240, 240, 235), dark, 0.015f, 0.3f);
+  ArtShape body = art::box({0, -0.05f}, {0.5f, 0.7f}, 0.3f, Color::rgb(240, 240, 235), dark, 0.015f);
   body.gradient = true;
   body.fill_bottom = Color::rgb(180, 180, 175);
   art.shapes.push_back(body);
@@ -175,7 +155,7 @@ std::shared_ptr<const platform::AnimatorController> BallAnimatorController() {
 }
 
 platform::GameTemplate GuidedBombTemplate() {
-  static const platform::SpritePtr sprite = MakeSprite("GuidedBomb", {0.22f, 0.6f}, MissileArt());
+  static const platform::SpritePtr sprite = art::sprite("GuidedBomb", {0.22f, 0.6f}, MissileArt().shapes);
   return {"GuidedBomb", [](platform::GameObject& root) {
             root.set_tag("GuidedBomb");
             auto& sr = root.add_component<platform::SpriteRenderer>();
@@ -209,7 +189,7 @@ platform::GameTemplate GuidedBombTemplate() {
 }
 
 platform::GameTemplate EnergyBallTemplate() {
-  static const platform::SpritePtr sprite = MakeSprite("EnergyBall", {0.5f, 0.5f}, EnergyBallArt());
+  static const platform::SpritePtr sprite = art::sprite("EnergyBall", {0.5f, 0.5f}, EnergyBallArt().shapes);
   return {"EnergyBall", [](platform::GameObject& root) {
             root.set_tag("EnergyBall");
             auto& sr = root.add_component<platform::SpriteRenderer>();
@@ -229,7 +209,7 @@ platform::GameTemplate BallTemplate(QiuType type) {
   static const char* names[] = {"QiuZhu", "QiuLan", "QiuShaTan"};
   int i = static_cast<int>(type);
   if (i < 0 || i > 2) return {};
-  platform::SpritePtr sprite = MakeSprite(names[i], {0.45f, 0.45f}, BallArt(type));
+  platform::SpritePtr sprite = art::sprite(names[i], {0.45f, 0.45f}, BallArt(type).shapes);
   return {names[i], [type, sprite](platform::GameObject& root) {
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = sprite;
@@ -246,7 +226,7 @@ platform::GameTemplate WeaponHitTemplate(int kind) {
   if (kind < 0 || kind > 5) return {};
   std::string name = "WeaponHit" + std::to_string(kind + 1);
   float size = 0.6f + 0.1f * float(kind);
-  platform::SpritePtr sprite = MakeSprite(name, {size, size}, WeaponHitArt(kind));
+  platform::SpritePtr sprite = art::sprite(name, {size, size}, WeaponHitArt(kind).shapes);
   return {name, [kind, sprite](platform::GameObject& root) {
             auto& sr = root.add_component<platform::SpriteRenderer>();
             sr.sprite = sprite;
