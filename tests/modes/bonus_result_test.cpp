@@ -199,6 +199,7 @@ TEST_F(ResultScene, WithNoResultStoredItShowsNothingAndContinueGoesToTheMenu) {
   for (const char* b : {"ResultFromBKePickerRound", "ResultFromBossLevelFinished", "ResultFromTimeMDFinished",
                         "ResultFromTZhanModeFinished"})
     EXPECT_FALSE(shown(std::string(kBlocks) + b)) << b;
+  EXPECT_FALSE(shown("Canvas/TitleImage"));  // no blank title plate
   ASSERT_TRUE(click(std::string(kBlocks) + "BtnContinue"));
   EXPECT_EQ(routed(kResult), "MainScene");
 }

@@ -135,6 +135,9 @@ void BKeAwardResultScene::on_start() {
   if (topTitleImage && title) {
     topTitleImage->sprite = title;
     topTitleImage->set_native_size();
+  } else if (topTitleImage) {
+    // No result to name: an image without its picture would draw as a blank plate.
+    topTitleImage->game_object().set_active(false);
   }
 
   currentPurchaseType = DataManager::GetCurrentBonusPurchaseItemType();
