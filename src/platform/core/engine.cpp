@@ -315,7 +315,8 @@ void Engine::step(double unscaled_dt, const std::vector<InputEvent>& events) {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() && !b->game_object().destroying_)
+    if (b && b->updates_ && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() &&
+        !b->game_object().destroying_)
       b->on_update();
   }
   tick_timers();
@@ -323,7 +324,8 @@ void Engine::step(double unscaled_dt, const std::vector<InputEvent>& events) {
   n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() && !b->game_object().destroying_)
+    if (b && b->late_updates_ && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() &&
+        !b->game_object().destroying_)
       b->on_late_update();
   }
   for (auto& s : systems_) s->late_frame();
@@ -335,8 +337,8 @@ void Engine::step(double unscaled_dt, const std::vector<InputEvent>& events) {
     load_scene_now(name);
   }
 
-  std::erase(behaviours_, nullptr);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->list_index_ = i;
+  if (std::erase(behaviours_, nullptr) > 0)
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->list_index_ = i;
 
   g_current = outer ? outer : this;
 }

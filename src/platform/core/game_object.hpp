@@ -28,6 +28,23 @@ std::uint32_t type_id() {
 
 // Whether a class keeps Behaviour's three contact hooks as they are, so that contacts need not
 // be made for it. An override that is not public cannot be named here and counts as one.
+// Whether a class keeps Behaviour's on_update (on_late_update) as it is, so that the frame need
+// not call it. An override that is not public cannot be named here and counts as one.
+template <class T>
+constexpr bool keeps_default_update() {
+  if constexpr (requires { &T::on_update; })
+    return std::is_same_v<decltype(&T::on_update), void (Behaviour::*)()>;
+  else
+    return false;
+}
+template <class T>
+constexpr bool keeps_default_late_update() {
+  if constexpr (requires { &T::on_late_update; })
+    return std::is_same_v<decltype(&T::on_late_update), void (Behaviour::*)()>;
+  else
+    return false;
+}
+
 template <class T>
 constexpr bool keeps_default_contact_hooks() {
   using Hook = void (Behaviour::*)(Collider2D&);
@@ -80,6 +97,8 @@ class GameObject : public Object {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     owned->handles_contacts_ = owned->as_behaviour() && !keeps_default_contact_hooks<T>();
+    owned->updates_ = !keeps_default_update<T>();
+    owned->late_updates_ = !keeps_default_late_update<T>();
     attach(std::move(owned));
     return ref;
   }

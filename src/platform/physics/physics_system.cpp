@@ -112,18 +112,19 @@ void PhysicsSystem::fixed_step(float dt) {
       exits_.push_back(std::move(*it++));
     } else if (it == contacts_.end() || pairs_[k].key < it->key) {
       const Pair& p = pairs_[k++];
+      events_.push_back({p.key, Phase::Enter, merged_.size()});
       merged_.push_back(Contact{p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second), {false, false}});
       ++p.first->contact_count_;
       ++p.second->contact_count_;
-      events_.push_back({p.key, Phase::Enter});
     } else {
-      events_.push_back({it->key, Phase::Stay});
+      events_.push_back({it->key, Phase::Stay, merged_.size()});
       merged_.push_back(std::move(*it++));
       ++k;
     }
   }
   contacts_.swap(merged_);
   if (!exits_.empty()) ++ended_;
+  ended_at_merge_ = ended_;
   // Handlers below may change anything; each call checks the contact again.
   for (const Contact& c : exits_) deliver_exit(c);
   for (const Event& e : events_) deliver_current(e);
@@ -274,10 +275,10 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
 }
 
 void PhysicsSystem::deliver_current(const Event& e) {
-  auto it = find_contact(e.key);
+  // Only an ending moves or frees a contact; the lookup is redone only after one.
+  auto it = ended_ == ended_at_merge_ ? contacts_.begin() + std::ptrdiff_t(e.index) : find_contact(e.key);
   std::uint64_t seen = ended_;
   for (int side = 0; side < 2; ++side) {
-    // Only an ending moves or frees a contact; the lookup is redone only after one.
     if (ended_ != seen) {
       it = find_contact(e.key);
       seen = ended_;

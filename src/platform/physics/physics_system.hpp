@@ -96,6 +96,7 @@ class PhysicsSystem : public EngineSystem {
   struct Event {
     Key key;
     Phase phase;
+    std::size_t index;  // in contacts_ as merged; good while nothing has ended since
   };
 
   void compact();
@@ -115,6 +116,7 @@ class PhysicsSystem : public EngineSystem {
   Contacts contacts_;
   Contacts merged_;  // the next step's contacts while they are merged
   std::uint64_t ended_ = 0;  // contacts erased so far: a delivery notices a handler ending one
+  std::uint64_t ended_at_merge_ = 0;
 
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;

@@ -169,6 +169,24 @@ void Shape2D::set_convex(const Vec2* corners, std::size_t count) {
   bounds = Rect::from_min_max(lo, hi);
 }
 
+void Shape2D::set_axis_rect(const Vec2 (&corners)[4]) {
+  const Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
+  const Vec2 hi{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  // No area exactly when a side has no length.
+  if (!finite(lo) || !finite(hi) || lo.x == hi.x || lo.y == hi.y) {
+    clear();
+    return;
+  }
+  type = Type::Convex;
+  axis_rect = true;
+  radius = 0;
+  points.resize(4);
+  for (std::size_t i = 0; i < 4; ++i) points[i] = corners[i];
+  piece_ends.resize(1);
+  piece_ends[0] = 4;
+  bounds = Rect::from_min_max(lo, hi);
+}
+
 void Shape2D::begin_convex() {
   clear();
   type = Type::Convex;

@@ -43,6 +43,9 @@ struct Shape2D {
   // A convex shape of one piece, as begin_convex, add_point for each corner, end_piece and
   // finish_convex would make it.
   void set_convex(const Vec2* corners, std::size_t count);
+  // The same for an unturned rectangle: corners[0] and corners[2] are opposite, and the sides
+  // run along the axes.
+  void set_axis_rect(const Vec2 (&corners)[4]);
   // Call begin_convex, then add the corners of each piece, ending each with end_piece.
   void begin_convex();
   void add_point(Vec2 p) { points.push_back(p); }

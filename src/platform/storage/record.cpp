@@ -1,5 +1,6 @@
 #include "platform/storage/record.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -153,9 +155,17 @@ class JsonTextWriter final : public RecordWriter {
 
   void write_escaped(std::string_view s) {
     const std::size_t mark = out.size();
-    // Room for the worst case, written through a pointer and cut to what was written.
-    out.resize(mark + 2 + 6 * s.size());
-    char* dst = out.data() + mark;
+    // Written through a pointer into a buffer with room for the worst case, kept between calls
+    // so that it is neither zeroed nor allocated per text, then copied once.
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t room = 0;
+    const std::size_t worst = 2 + 6 * s.size();
+    if (room < worst) {
+      room = std::max(worst, 2 * room);
+      buffer.reset(new char[room]);
+    }
+    char* const start = buffer.get();
+    char* dst = start;
     *dst++ = '"';
     bool multibyte = false;
     for (unsigned char c : s) {
@@ -169,7 +179,7 @@ class JsonTextWriter final : public RecordWriter {
       }
     }
     *dst++ = '"';
-    out.resize(static_cast<std::size_t>(dst - out.data()));
+    out.append(start, static_cast<std::size_t>(dst - start));
     // Text that is not UTF-8 is written as the JSON library writes it, with U+FFFD for each bad
     // sequence; that path is rare and keeps the saved form what it always was.
     if (multibyte && !valid_utf8(s)) {
