@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/alien_templates.hpp"
+#include "content/art_shapes.hpp"
 #include "content/effect_templates.hpp"
 #include "content/fish_catalogue.hpp"
 #include "content/floor_fish_templates.hpp"
@@ -29,31 +30,12 @@ namespace {
 using platform::ArtShape;
 using platform::Color;
 
-platform::SpritePtr make_sprite(std::string name, platform::Vec2 size, std::vector<ArtShape> shapes) {
-  auto art = std::make_shared<platform::SpriteArt>();
-  art->shapes = std::move(shapes);
-  auto sprite = std::make_shared<platform::Sprite>();
-  sprite->name = std::move(name);
-  sprite->size = size;
-  sprite->art = std::move(art);
-  return sprite;
-}
-
 // A target ring with cross hairs, drawn over the object a bomb has chosen.
 platform::GameTemplate lock_marker() {
-  ArtShape ring;
-  ring.kind = ArtShape::Kind::Ellipse;
-  ring.fill = Color::clear();
-  ring.outline = Color::rgb(255, 40, 40);
-  ring.outline_width = 0.08f;
-  ArtShape h;
-  h.kind = ArtShape::Kind::Line;
-  h.points = {{-0.5f, 0}, {0.5f, 0}};
-  h.outline = ring.outline;
-  h.outline_width = 0.05f;
-  ArtShape v = h;
-  v.points = {{0, -0.5f}, {0, 0.5f}};
-  auto sprite = make_sprite("LockMarker", {0.8f, 0.8f}, {ring, h, v});
+  const Color red = Color::rgb(255, 40, 40);
+  auto sprite = art::sprite("LockMarker", {0.8f, 0.8f},
+                            {art::ellipse({0, 0}, {1, 1}, Color::clear(), red, 0.08f),
+                             art::line({{-0.5f, 0}, {0.5f, 0}}, red, 0.05f), art::line({{0, -0.5f}, {0, 0.5f}}, red, 0.05f)});
   return {"LockMarker", [sprite](platform::GameObject& root) {
             auto& r = root.add_component<platform::SpriteRenderer>();
             r.sprite = sprite;
@@ -64,18 +46,9 @@ platform::GameTemplate lock_marker() {
 
 // A dialog picture: a caption on a rounded plate.
 platform::SpritePtr caption(std::string name, std::string text) {
-  ArtShape plate;
-  plate.kind = ArtShape::Kind::RoundedRect;
-  plate.corner_radius = 0.3f;
-  plate.fill = Color::rgb(255, 240, 200);
-  plate.outline = Color::rgb(120, 70, 20);
-  plate.outline_width = 0.04f;
-  ArtShape words;
-  words.kind = ArtShape::Kind::Text;
-  words.size = {0.9f, 0.6f};
-  words.fill = Color::rgb(90, 40, 10);
-  words.text = std::move(text);
-  return make_sprite(std::move(name), {4, 1}, {plate, words});
+  return art::sprite(std::move(name), {4, 1},
+                     {art::box({0, 0}, {1, 1}, 0.3f, Color::rgb(255, 240, 200), Color::rgb(120, 70, 20), 0.04f),
+                      art::text({0, 0}, {0.9f, 0.6f}, Color::rgb(90, 40, 10), std::move(text))});
 }
 
 // Fish colours. The little fish's colours turn its green round the colour wheel in even steps,

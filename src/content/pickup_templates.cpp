@@ -80,41 +80,17 @@ platform::SpritePtr food_sprite(const FoodLook& f) {
     sprite->art = exotic_art(f.type);
     return sprite;
   }
-  auto art = std::make_shared<platform::SpriteArt>();
   Color dark = Color::lerp(f.body, Color::black(), 0.45f);
-  art->shapes.push_back(ellipse({0, 0}, {0.92f, 0.92f}, f.body, dark, 0.08f));
-  art->shapes.back().gradient = true;
-  art->shapes.back().fill_bottom = dark;
-  art->shapes.push_back(ellipse({-0.18f, 0.18f}, {0.3f, 0.24f}, f.spot));
-  if (f.type == ShiWuType::yaoshui) art->shapes.push_back(ellipse({0.12f, -0.1f}, {0.22f, 0.22f}, Color::white()));
-  auto sprite = std::make_shared<platform::Sprite>();
-  sprite->name = f.name;
-  sprite->size = {f.size, f.size};
-  sprite->art = art;
-  return sprite;
+  std::vector<ArtShape> s{with_gradient(ellipse({0, 0}, {0.92f, 0.92f}, f.body, dark, 0.08f), dark),
+                          ellipse({-0.18f, 0.18f}, {0.3f, 0.24f}, f.spot)};
+  if (f.type == ShiWuType::yaoshui) s.push_back(ellipse({0.12f, -0.1f}, {0.22f, 0.22f}, Color::white()));
+  return art::sprite(f.name, {f.size, f.size}, std::move(s));
 }
 
 platform::SpritePtr tip_sprite() {
-  auto art = std::make_shared<platform::SpriteArt>();
-  ArtShape box;
-  box.kind = ArtShape::Kind::RoundedRect;
-  box.size = {1, 1};
-  box.corner_radius = 0.4f;
-  box.fill = Color::rgb(255, 240, 160);
-  box.outline = Color::rgb(150, 100, 20);
-  box.outline_width = 0.06f;
-  art->shapes.push_back(box);
-  ArtShape text;
-  text.kind = ArtShape::Kind::Text;
-  text.size = {0.9f, 0.6f};
-  text.fill = Color::rgb(120, 60, 10);
-  text.text = "Recharging";
-  art->shapes.push_back(text);
-  auto sprite = std::make_shared<platform::Sprite>();
-  sprite->name = "TipRecharging";
-  sprite->size = {1.3f, 0.36f};
-  sprite->art = art;
-  return sprite;
+  return art::sprite("TipRecharging", {1.3f, 0.36f},
+                     {box({0, 0}, {1, 1}, 0.4f, Color::rgb(255, 240, 160), Color::rgb(150, 100, 20), 0.06f),
+                      art::text({0, 0}, {0.9f, 0.6f}, Color::rgb(120, 60, 10), "Recharging")});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/art_shapes.hpp"
 #include "content/menu_widgets.hpp"
 #include "foundation/asset_manager.hpp"
 #include "foundation/game_types.hpp"
@@ -19,48 +20,16 @@ using platform::Color;
 // A prompt is a line of text on a cream strip with a wooden rim, as the menu's panels: 600 x 60
 // pixels at native size.
 platform::SpritePtr prompt_sprite(int type, const char* words, Color ink) {
-  ArtShape strip;
-  strip.kind = ArtShape::Kind::RoundedRect;
-  strip.corner_radius = 0.45f;
-  strip.fill = menu_widgets::colours::cream;
-  strip.gradient = true;
-  strip.fill_bottom = Color::rgb(240, 220, 175);
-  strip.outline = menu_widgets::colours::wood;
-  strip.outline_width = 0.06f;
-  ArtShape text;
-  text.kind = ArtShape::Kind::Text;
-  text.size = {0.92f, 0.56f};
-  text.fill = ink;
-  text.text = words;
-  auto art = std::make_shared<platform::SpriteArt>();
-  art->shapes = {strip, text};
-  auto sprite = std::make_shared<platform::Sprite>();
-  sprite->name = "BottomPrompt" + std::to_string(type);
-  sprite->size = {6, 0.6f};
-  sprite->art = std::move(art);
-  return sprite;
+  const ArtShape strip = art::box({0, 0}, {1, 1}, 0.45f, menu_widgets::colours::cream, menu_widgets::colours::wood, 0.06f);
+  return art::sprite("BottomPrompt" + std::to_string(type), {6, 0.6f},
+                     {art::with_gradient(strip, Color::rgb(240, 220, 175)), art::text({0, 0}, {0.92f, 0.56f}, ink, words)});
 }
 
 platform::GameTemplate radar() {
-  auto art = std::make_shared<platform::SpriteArt>();
-  for (float r : {1.f, 0.66f, 0.33f}) {
-    ArtShape ring;
-    ring.kind = ArtShape::Kind::Ellipse;
-    ring.size = {r, r};
-    ring.fill = Color::clear();
-    ring.outline = Color::rgb(90, 255, 140);
-    ring.outline_width = 0.05f;
-    art->shapes.push_back(ring);
-  }
-  ArtShape dot;
-  dot.kind = ArtShape::Kind::Ellipse;
-  dot.size = {0.12f, 0.12f};
-  dot.fill = Color::rgb(255, 80, 80);
-  art->shapes.push_back(dot);
-  auto sprite = std::make_shared<platform::Sprite>();
-  sprite->name = "Radar";
-  sprite->size = {1.4f, 1.4f};
-  sprite->art = std::move(art);
+  std::vector<ArtShape> s;
+  for (float r : {1.f, 0.66f, 0.33f}) s.push_back(art::ellipse({0, 0}, {r, r}, Color::clear(), Color::rgb(90, 255, 140), 0.05f));
+  s.push_back(art::ellipse({0, 0}, {0.12f, 0.12f}, Color::rgb(255, 80, 80)));
+  const platform::SpritePtr sprite = art::sprite("Radar", {1.4f, 1.4f}, std::move(s));
   return {"Radar", [sprite](platform::GameObject& root) {
             auto& r = root.add_component<platform::SpriteRenderer>();
             r.sprite = sprite;

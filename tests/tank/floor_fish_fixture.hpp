@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../level/level_scene_fixture.hpp"
+#include "../level/tank_scene_fixture.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/graphics/sprite_renderer.hpp"
 #include "tank/fish/four_legged_fish.hpp"
@@ -16,15 +16,10 @@
 
 namespace leveltest {
 
-class FloorFishScene : public LevelScene {
+class FloorFishScene : public TankScene {
  protected:
   void SetUp() override {
-    LevelScene::SetUp();
-    load();
-    for (auto& ref : gm().zjFishList) engine.destroy(ref.get());
-    gm().zjFishList.clear();
-    // No game-over panel (it stops the clock) when the last fish dies in a test.
-    gm().isLevelFail = true;
+    TankScene::SetUp();
     frames(1);
   }
 
