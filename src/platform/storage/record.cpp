@@ -168,7 +168,7 @@ class JsonTextWriter final : public RecordWriter {
     char* dst = start;
     *dst++ = '"';
     bool multibyte = false;
-    for (unsigned char c : s) {
+    auto one = [&](unsigned char c) {
       const Escape& e = kEscapes[c];
       if (e.len == 0) {
         *dst++ = static_cast<char>(c);
@@ -177,7 +177,29 @@ class JsonTextWriter final : public RecordWriter {
         std::memcpy(dst, e.text, 6);
         dst += e.len;
       }
+    };
+    // Eight characters at a time while none of them needs an escape (a control character, a
+    // quote, a backslash, "|", "@" or "*"); a block with one goes a character at a time.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    auto has_zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (end - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      const std::uint64_t special = ((v - kOnes * 0x20) & ~v & kHighs) | has_zero(v ^ (kOnes * '"')) |
+                                    has_zero(v ^ (kOnes * '\\')) | has_zero(v ^ (kOnes * '|')) |
+                                    has_zero(v ^ (kOnes * '@')) | has_zero(v ^ (kOnes * '*'));
+      if (special == 0) {
+        multibyte |= (v & kHighs) != 0;
+        std::memcpy(dst, p, 8);
+        dst += 8;
+      } else {
+        for (int i = 0; i < 8; ++i) one(static_cast<unsigned char>(p[i]));
+      }
+      p += 8;
     }
+    for (; p != end; ++p) one(static_cast<unsigned char>(*p));
     *dst++ = '"';
     out.append(start, static_cast<std::size_t>(dst - start));
     // Text that is not UTF-8 is written as the JSON library writes it, with U+FFFD for each bad

@@ -303,3 +303,33 @@ TEST_F(AudioSourceTest, EventLogKeepsOnlyTheLatest) {
   EXPECT_EQ(audio->events().size(), AudioSystem::max_events);
   EXPECT_EQ(audio->events().back().voice, AudioSystem::max_events + 10);
 }
+
+// A clip given its recipe makes its samples once, when first read or played, not when made.
+TEST_F(AudioSourceTest, ARecipeClipIsMadeOnceWhenFirstPlayedAndClipped) {
+  int made = 0;
+  AudioClipPtr lazy = AudioSynth::clip_on_first_use("later", [&made] {
+    ++made;
+    return std::vector<float>{3.f, -0.5f, NAN};
+  });
+  source->set_clip(lazy);
+  auto& shots = engine.create_object("Shots").add_component<AudioSource>();
+  frames(2);
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(lazy->prepared());
+  source->play();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(lazy->prepared());
+  EXPECT_EQ(lazy->samples(), (std::vector<float>{1.f, -0.5f, 0.f}));
+  shots.play_one_shot(lazy);
+  frames(3);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(lazy->sample_count(), 3u);
+
+  // Read first by anything else, it is made then.
+  AudioClipPtr read = AudioSynth::clip_on_first_use("read", [&made] {
+    ++made;
+    return std::vector<float>(44100, 0.f);
+  });
+  EXPECT_DOUBLE_EQ(read->length(), 1.0);
+  EXPECT_EQ(made, 2);
+}
