@@ -1,8 +1,12 @@
 // Drawing cost of the window backend with SDL's software renderer into an offscreen surface: a
-// level-sized scene of 60 objects per frame, and the one-off rasterising of a sprite's art.
+// level-sized scene of 60 objects per frame, the one-off rasterising of a sprite's art, and the
+// first drawn frame of a real level, when every picture it shows is rasterised.
 #include <benchmark/benchmark.h>
 
+#include "content/scene_catalogue.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/storage/memory_pref_store.hpp"
 #include "platform/graphics/renderer.hpp"
 #include "platform/sdl/art_rasterizer.hpp"
 #include "platform/sdl/font_library.hpp"
@@ -50,6 +54,42 @@ void BM_RasteriseFish(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RasteriseFish)->Arg(90)->Arg(180)->Unit(benchmark::kMillisecond);
+
+// The adventure's first level as it opens, drawn by a drawer with nothing cached yet: the frame a
+// player sees stall if rasterising is not spread.
+void BM_FirstDrawnFrameOfALevel(benchmark::State& state) {
+  FontLibrary::Lookup files = FontLibrary::locate("");
+  if (!files.ok()) {
+    state.SkipWithError(files.error.c_str());
+    return;
+  }
+  Engine engine;
+  engine.screen().resize(1280, 720);
+  Random::seed(3);
+  engine.set_prefs(std::make_shared<MemoryPrefStore>());
+  content::register_scenes();
+  if (!engine.load_scene_now("RiskLV1")) {
+    state.SkipWithError("no level scene");
+    return;
+  }
+  engine.step(1.0 / 60);
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  FontLibrary fonts(files);
+  std::size_t items = 0;
+  for (auto _ : state) {
+    SceneDrawer drawer(renderer.get(), fonts);
+    drawer.set_raster_budget_ms(double(state.range(0)));
+    std::vector<DrawItem> list = collect_draw_list(engine);
+    items = list.size();
+    drawer.draw(engine, list);
+    SDL_RenderPresent(renderer.get());
+  }
+  state.counters["items"] = double(items);
+}
+// Argument: the drawer's rasterising budget per frame in ms (0: none, everything at once; 6: as
+// the window draws).
+BENCHMARK(BM_FirstDrawnFrameOfALevel)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/font_library.hpp"
@@ -11,6 +12,8 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kMaxSide = 4096;
+constexpr std::size_t kBandedPixels = 256 * 256;
+constexpr int kMaxBands = 8;
 
 // Premultiplied float pixels; shapes are composited "over" one another in recipe order.
 struct Canvas {
@@ -97,10 +100,16 @@ Box clamp_box(float cx, float cy, float reach, int w, int h) {
 }
 
 // Fills (with optional inner outline) any shape given its signed distance in its own frame.
+// Rows y_from..y_to (exclusive) of the canvas: bands of one picture are painted apart.
+struct Rows {
+  int from, to;
+};
+
 template <class Dist>
-void paint(Canvas& c, const ArtShape& s, const Frame& f, float reach, float top, float bottom, Dist dist) {
+void paint(Canvas& c, Rows rows, const ArtShape& s, const Frame& f, float reach, float top, float bottom, Dist dist) {
   float ow = s.outline.a > 0 ? std::max(0.f, s.outline_width * float(c.h)) : 0.f;
   Box b = clamp_box(f.cx, f.cy, reach + 1, c.w, c.h);
+  b.y0 = std::max(b.y0, rows.from), b.y1 = std::min(b.y1, rows.to);
   float span = top - bottom;
   for (int y = b.y0; y < b.y1; ++y) {
     for (int x = b.x0; x < b.x1; ++x) {
@@ -200,24 +209,21 @@ void paint_text(Canvas& c, const ArtShape& s, const Frame& f, FontLibrary& fonts
 
 float to_hue_space(float v) { return v - std::floor(v); }
 
-}  // namespace
-
-SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height) const {
-  width = std::clamp(width, 1, kMaxSide);
-  height = std::clamp(height, 1, kMaxSide);
-  Canvas c(width, height);
+void paint_rows(Canvas& c, const SpriteArt& art, int from, int to, FontLibrary* fonts) {
+  const int width = c.w, height = c.h;
+  const Rows rows{from, to};
   for (const ArtShape& s : art.shapes) {
     Frame f = frame_of(s, width, height);
     Vec2 half{std::fabs(s.size.x) * float(width) / 2, std::fabs(s.size.y) * float(height) / 2};
     if (s.kind != ArtShape::Kind::Polygon && s.kind != ArtShape::Kind::Line && (half.x <= 0 || half.y <= 0)) continue;
     switch (s.kind) {
       case ArtShape::Kind::Ellipse:
-        paint(c, s, f, std::max(half.x, half.y), half.y, -half.y,
+        paint(c, rows, s, f, std::max(half.x, half.y), half.y, -half.y,
               [&](Vec2 p) { return ellipse_distance(p, half); });
         break;
       case ArtShape::Kind::RoundedRect: {
         float r = std::clamp(s.corner_radius * 2 * std::min(half.x, half.y), 0.f, std::min(half.x, half.y));
-        paint(c, s, f, half.length(), half.y, -half.y, [&](Vec2 p) { return rounded_rect_distance(p, half, r); });
+        paint(c, rows, s, f, half.length(), half.y, -half.y, [&](Vec2 p) { return rounded_rect_distance(p, half, r); });
         break;
       }
       case ArtShape::Kind::Polygon: {
@@ -225,7 +231,7 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
         auto pts = local_points(s, width, height);
         auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
         float top = hi->y, bottom = lo->y;
-        paint(c, s, f, reach_of(pts), top, bottom, [&](Vec2 p) { return polygon_distance(p, pts); });
+        paint(c, rows, s, f, reach_of(pts), top, bottom, [&](Vec2 p) { return polygon_distance(p, pts); });
         break;
       }
       case ArtShape::Kind::Line: {
@@ -236,21 +242,21 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
         pen.fill = s.outline.a > 0 ? s.outline : s.fill;
         pen.outline = Color::clear();
         pen.gradient = false;
-        paint(c, pen, f, reach_of(pts) + stroke, 0, 0,
+        paint(c, rows, pen, f, reach_of(pts) + stroke, 0, 0,
               [&](Vec2 p) { return polyline_distance(p, pts) - stroke / 2; });
         break;
       }
       case ArtShape::Kind::Text:
-        if (fonts_) paint_text(c, s, f, *fonts_);
+        if (fonts) paint_text(c, s, f, *fonts);
         break;
     }
   }
+}
 
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return nullptr;
-  SDL_LockSurface(out.get());
+void to_pixels(const Canvas& c, SDL_Surface* out, int from, int to) {
+  const int width = c.w;
   auto* bytes = static_cast<std::uint8_t*>(out->pixels);
-  for (int y = 0; y < height; ++y) {
+  for (int y = from; y < to; ++y) {
     std::uint8_t* row = bytes + y * out->pitch;
     for (int x = 0; x < width; ++x) {
       const float* p = &c.px[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
@@ -262,6 +268,37 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
       row[x * 4 + 2] = std::uint8_t(std::lround(std::clamp(p[2] * inv, 0.f, 1.f) * 255));
       row[x * 4 + 3] = std::uint8_t(std::lround(a * 255));
     }
+  }
+}
+}  // namespace
+
+SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height) const {
+  width = std::clamp(width, 1, kMaxSide);
+  height = std::clamp(height, 1, kMaxSide);
+  Canvas c(width, height);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  SDL_LockSurface(out.get());
+  // A large picture (a tank's background) is painted in bands of rows on several threads: each
+  // pixel is worked out exactly as in one pass. Text goes through the font library, which wants
+  // one thread.
+  const bool has_text = std::any_of(art.shapes.begin(), art.shapes.end(),
+                                    [](const ArtShape& s) { return s.kind == ArtShape::Kind::Text; });
+  const int bands = has_text || std::size_t(width) * std::size_t(height) < kBandedPixels
+                        ? 1
+                        : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxBands);
+  auto band = [&](int from, int to) {
+    paint_rows(c, art, from, to, fonts_);
+    to_pixels(c, out.get(), from, to);
+  };
+  if (bands == 1) {
+    band(0, height);
+  } else {
+    std::vector<std::thread> workers;
+    const int step = (height + bands - 1) / bands;
+    for (int from = step; from < height; from += step) workers.emplace_back(band, from, std::min(height, from + step));
+    band(0, std::min(height, step));
+    for (std::thread& t : workers) t.join();
   }
   SDL_UnlockSurface(out.get());
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -85,6 +86,7 @@ int SceneDrawer::hue_step(float turns) {
 
 void SceneDrawer::draw(const Engine& engine, const std::vector<DrawItem>& items) {
   ++frame_;
+  spent_ms_ = 0;
   const ScreenState& screen = engine.screen();
   target_h_ = screen.height;
   camera_ = engine.main_camera();
@@ -169,7 +171,9 @@ SceneDrawer::SpriteEntry* SceneDrawer::sprite_texture(const SpritePtr& sprite, i
   }
   SurfacePtr surface;
   if (hue == 0) {
+    const auto start = std::chrono::steady_clock::now();
     surface = rasterizer_.rasterize(*sprite->art, w, h);
+    spent_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   } else {
     SpriteEntry* base = sprite_texture(sprite, w, h, 0);
     if (!base || !base->surface) return nullptr;
@@ -185,6 +189,17 @@ SceneDrawer::SpriteEntry* SceneDrawer::sprite_texture(const SpritePtr& sprite, i
   return &sprites_.insert_or_assign(key, std::move(entry)).first->second;
 }
 
+SceneDrawer::SpriteEntry* SceneDrawer::stand_in(const SpritePtr& sprite, int w, int h, int hue) {
+  SpriteEntry* best = nullptr;
+  for (auto& [key, entry] : sprites_)
+    if (key.sprite == sprite.get() && key.hue == hue && (!best || entry.used > best->used)) best = &entry;
+  if (best) {
+    best->used = frame_;
+    return best;
+  }
+  return sprite_texture(sprite, std::max(1, w / 4), std::max(1, h / 4), hue);
+}
+
 void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
   if (item.fill_amount <= 0) return;
   float wpx = item.size.x * ppu_, hpx = item.size.y * ppu_;
@@ -195,7 +210,13 @@ void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
   bool steady = fresh || (wit->second.w == ew && wit->second.h == eh);
   wit->second = {ew, eh, frame_};
   int tw = steady ? ew : size_step(wpx), th = steady ? eh : size_step(hpx);
-  SpriteEntry* entry = sprite_texture(sprite, std::min(tw, 4096), std::min(th, 4096), hue_step(item.hue_shift));
+  tw = std::min(tw, 4096), th = std::min(th, 4096);
+  const int hue = hue_step(item.hue_shift);
+  SpriteEntry* entry = nullptr;
+  if (budget_ms_ > 0 && spent_ms_ >= budget_ms_ && !sprites_.count(SpriteKey{sprite.get(), tw, th, hue}))
+    entry = stand_in(sprite, tw, th, hue);
+  else
+    entry = sprite_texture(sprite, tw, th, hue);
   if (!entry) return;
   SDL_Texture* tex = entry->texture.get();
 

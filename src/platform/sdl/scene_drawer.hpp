@@ -38,6 +38,12 @@ class SceneDrawer {
   void draw(const Engine& engine, const std::vector<DrawItem>& items);
 
   std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+
+  // Spreads rasterising over frames: once a frame has spent its budget on new pictures, a sprite
+  // not made yet is drawn from a quarter-size picture (or one of another size already made),
+  // scaled, and made sharp on a later frame. A level's first frame then shows at once, slightly
+  // soft for a few frames. Off by default, so that every frame is drawn exactly.
+  void set_raster_budget_ms(double ms) { budget_ms_ = ms; }
   // The texture side used for a drawn side that is changing: never smaller than asked.
   static int size_step(float pixels);
   static int hue_step(float turns);
@@ -73,6 +79,8 @@ class SceneDrawer {
   void draw_rect(const DrawItem& item);
   void draw_text(const DrawItem& item);
   SpriteEntry* sprite_texture(const SpritePtr& sprite, int w, int h, int hue);
+  // With the frame's budget spent: a stand-in already made, else a quarter-size one.
+  SpriteEntry* stand_in(const SpritePtr& sprite, int w, int h, int hue);
   TextEntry* text_texture(const std::string& line, int pixel_size, bool bold);
   bool set_clip(const DrawItem& item);
   Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
@@ -87,6 +95,8 @@ class SceneDrawer {
   float ppu_ = 100;
   bool clipped_ = false;
   std::uint64_t frame_ = 0;
+  double budget_ms_ = 0;      // 0: no budget
+  double spent_ms_ = 0;       // rasterising this frame
   std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::unordered_map<const Sprite*, Wanted> wanted_;

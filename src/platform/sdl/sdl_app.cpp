@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMaxStepsPerFrame = 5;  // after a stall the game slows down instead of racing
+constexpr double kRasterBudgetMs = 6;  // of a 16.7 ms frame, for pictures not made yet
 
 // SDL_Init and SDL_Quit as a pair, so every return path shuts SDL down.
 struct SdlSession {
@@ -114,6 +115,9 @@ int run_window(Engine& engine, const WindowOptions& options) {
   audio.open();
   FontLibrary fonts(font_files);
   SceneDrawer drawer(renderer.get(), fonts);
+  // A new scene's pictures are made over its first frames instead of in one long first frame; a
+  // screenshot wants every picture exact.
+  if (options.screenshot_path.empty()) drawer.set_raster_budget_ms(kRasterBudgetMs);
   EventTranslator input;
   sync_sizes(window.get(), renderer.get(), input, engine);
   SDL_StartTextInput();
