@@ -1,0 +1,118 @@
+// Large pictures painted in bands of rows, and the drawer's per-frame rasterising budget.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/graphics/camera.hpp"
+#include "platform/graphics/renderer.hpp"
+#include "platform/sdl/art_rasterizer.hpp"
+#include "platform/sdl/font_library.hpp"
+#include "platform/sdl/scene_drawer.hpp"
+
+namespace platform::sdl {
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba pixel(const SDL_Surface* s, int x, int y) {
+  const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+ArtShape shape(ArtShape::Kind kind, Color fill, Vec2 size = {1, 1}) {
+  ArtShape s;
+  s.kind = kind;
+  s.fill = fill;
+  s.size = size;
+  return s;
+}
+
+TEST(BandedRaster, ALargePictureHasEveryRowAndMatchesTheSmallOnesPixels) {
+  // A block over the whole picture with a top-to-bottom gradient, and a disc in the middle.
+  ArtShape back = shape(ArtShape::Kind::RoundedRect, Color::rgb(255, 0, 0));
+  back.gradient = true;
+  back.fill_bottom = Color::rgb(0, 0, 255);
+  SpriteArt art;
+  art.shapes = {back, shape(ArtShape::Kind::Ellipse, Color::rgb(0, 255, 0), {0.5f, 0.5f})};
+  ArtRasterizer raster;
+  // 1024 x 512 is painted in bands; every row is there, the gradient runs down without a seam.
+  SurfacePtr big = raster.rasterize(art, 1024, 512);
+  ASSERT_TRUE(big);
+  int last_blue = -1;
+  for (int y = 0; y < 512; ++y) {
+    Rgba p = pixel(big.get(), 2, y);
+    ASSERT_EQ(p.a, 255) << "row " << y;
+    EXPECT_GE(p.b, last_blue) << "row " << y;
+    last_blue = p.b;
+  }
+  EXPECT_EQ(pixel(big.get(), 512, 256).g, 255);  // the disc's middle
+  // Rows painted in different bands are worked out alike: a picture symmetric top to bottom
+  // mirrors pixel for pixel between the first and the last band.
+  SpriteArt even;
+  even.shapes = {shape(ArtShape::Kind::Ellipse, Color::rgb(0, 255, 0), {0.9f, 0.7f}),
+                 shape(ArtShape::Kind::RoundedRect, Color{1, 1, 1, 0.5f}, {0.3f, 0.8f})};
+  SurfacePtr sym = raster.rasterize(even, 1024, 512);
+  ASSERT_TRUE(sym);
+  for (int y = 0; y < 512; y += 5)
+    for (int x = 0; x < 1024; x += 11) {
+      Rgba top = pixel(sym.get(), x, y), bottom = pixel(sym.get(), x, 511 - y);
+      ASSERT_TRUE(top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a) << x << "," << y;
+    }
+}
+
+// Hands the draw list whatever the test puts in.
+class FixedItems : public Renderer {
+ public:
+  std::vector<DrawItem> items;
+  void collect(std::vector<DrawItem>& out) const override { out.insert(out.end(), items.begin(), items.end()); }
+};
+
+SpritePtr block_sprite(Color c) {
+  auto art = std::make_shared<SpriteArt>();
+  art->shapes = {shape(ArtShape::Kind::RoundedRect, c)};
+  auto s = std::make_shared<Sprite>();
+  s->size = {1, 1};
+  s->art = art;
+  return s;
+}
+
+DrawItem sprite_item(const SpritePtr& sprite, Vec2 at) {
+  DrawItem d;
+  d.kind = DrawItem::Kind::Sprite;
+  d.position = at;
+  d.size = {2, 2};
+  d.color = Color::white();
+  d.sprite = sprite;
+  return d;
+}
+
+TEST(RasterBudget, PastTheBudgetASpriteShowsFromAStandInAndIsMadeExactLater) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  FontLibrary fonts(FontLibrary::locate(""));
+  SceneDrawer drawer(renderer.get(), fonts);
+  drawer.set_raster_budget_ms(1e-9);  // the first picture of a frame spends it all
+  Engine engine;
+  engine.create_object("Main Camera").add_component<Camera>().background = Color::black();
+  auto& drawn = engine.create_object("Drawn").add_component<FixedItems>();
+  drawn.items = {sprite_item(block_sprite(Color::rgb(255, 0, 0)), {-3, 0}),
+                 sprite_item(block_sprite(Color::rgb(0, 255, 0)), {3, 0})};
+  auto centre = [&](float wx) { return pixel(target.get(), int(640 + wx * 100), 360); };
+
+  drawer.draw(engine, collect_draw_list(engine));
+  // Both show on the first frame: the second from its quarter-size stand-in.
+  EXPECT_EQ(centre(-3).r, 255);
+  EXPECT_EQ(centre(3).g, 255);
+  EXPECT_EQ(drawer.texture_count(), 2u);
+  drawer.draw(engine, collect_draw_list(engine));
+  EXPECT_EQ(drawer.texture_count(), 3u);  // the second one made exact on the next frame
+  EXPECT_EQ(centre(3).g, 255);
+}
+
+}  // namespace
+}  // namespace platform::sdl
