@@ -1,5 +1,8 @@
 #include "foundation/asset_manager.hpp"
 
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+
 namespace {
 std::function<std::unique_ptr<AssetManager>()>& loader() {
   static std::function<std::unique_ptr<AssetManager>()> fn;
@@ -10,6 +13,17 @@ std::unique_ptr<AssetManager>& loaded() {
   return instance;
 }
 }  // namespace
+
+platform::GameObject* AssetManager::InstantiateAtPlace(platform::Engine& engine,
+                                                       const std::vector<platform::GameTemplate>& list, int index,
+                                                       std::string_view placePath) {
+  const platform::GameTemplate* tmpl = At(list, index);
+  if (!tmpl) return nullptr;
+  platform::Vec3 at{};
+  if (platform::GameObject* mark = engine.find(placePath)) at = mark->transform().position();
+  at.z = 0;
+  return &engine.instantiate(*tmpl, at);
+}
 
 AssetManager& AssetManager::GetAssetManager() {
   auto& instance = loaded();

@@ -40,6 +40,11 @@ struct AnimalIntroInfo {
 
 using MaterialPtr = std::shared_ptr<const Material>;
 
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
 class AssetManager {
  public:
   std::vector<platform::GameTemplate> zjFishTemplates;      // 13, little fish first
@@ -109,6 +114,11 @@ class AssetManager {
     }
     return &item;
   }
+  // Template `index` of `list` made where the object at placePath stands, on the z = 0 plane (at
+  // the origin where the scene has no such object); none when the list lacks it.
+  static platform::GameObject* InstantiateAtPlace(platform::Engine& engine,
+                                                  const std::vector<platform::GameTemplate>& list, int index,
+                                                  std::string_view placePath);
   const Material* FindMaterial(std::string_view name) const;
   int MGClipCount() const { return mgClipMaker ? mgClipCount : static_cast<int>(MGClips.size()); }
   // None for an index outside the list.

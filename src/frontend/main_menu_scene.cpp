@@ -418,14 +418,10 @@ void MainMenuScene::OnBKeArrived() {
 }
 
 void MainMenuScene::CreateBottomBubbles() {
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 2);
-  if (!tmpl) return;
   platform::Engine& engine = game_object().engine();
-  platform::Vec3 at{};
-  if (GameObject* mark = engine.find("Canvas/BubblePlaceHolder")) at = mark->transform().position();
-  at.z = 0;
-  GameObject& go = engine.instantiate(*tmpl, at);
-  auto* bm = go.get_component<BubbleManager>();
+  platform::GameObject* go =
+      AssetManager::InstantiateAtPlace(engine, AssetManager::GetAssetManager().particleTemplates, 2, "Canvas/BubblePlaceHolder");
+  auto* bm = go ? go->get_component<BubbleManager>() : nullptr;
   if (!bm) return;
   bm->rateOverTime = 0.4f;
   bm->maxParticles = 100000;

@@ -144,13 +144,10 @@ void StoriesScene::OnBtnReturnToMainMenuClick() {
 }
 
 void StoriesScene::CreateBubbles() {
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 2);
-  if (!tmpl) return;
   platform::Engine& engine = game_object().engine();
-  platform::Vec3 at{};
-  if (platform::GameObject* mark = engine.find("Canvas/BubblePlaceHolder")) at = mark->transform().position();
-  at.z = 0;
-  auto* bm = engine.instantiate(*tmpl, at).get_component<BubbleManager>();
+  platform::GameObject* go =
+      AssetManager::InstantiateAtPlace(engine, AssetManager::GetAssetManager().particleTemplates, 2, "Canvas/BubblePlaceHolder");
+  auto* bm = go ? go->get_component<BubbleManager>() : nullptr;
   if (!bm) return;
   bm->rateOverTime = 0.5f;
   bm->maxParticles = 100000;

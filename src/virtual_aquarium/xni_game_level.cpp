@@ -40,15 +40,9 @@ T* ComponentOf(const platform::Ref<GameObject>& ref) {
 
 bool Active(const platform::Ref<GameObject>& ref) { return ref && ref->active_in_hierarchy(); }
 
-// An ornament from the aquarium's templates, made standing on its place on the tank floor (at
-// the origin where the scene has no such place); null when the catalogue lacks it.
+// An ornament from the aquarium's templates, made standing on its place on the tank floor.
 GameObject* PlaceOrnament(platform::Engine& engine, int templateIndex, const char* placePath) {
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().xniTemplates, templateIndex);
-  if (!tmpl) return nullptr;
-  Vec3 at{};
-  if (GameObject* mark = engine.find(placePath)) at = mark->transform().position();
-  at.z = 0;
-  return &engine.instantiate(*tmpl, at);
+  return AssetManager::InstantiateAtPlace(engine, AssetManager::GetAssetManager().xniTemplates, templateIndex, placePath);
 }
 
 // What a bought fish enters the tank as.

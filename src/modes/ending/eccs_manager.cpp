@@ -53,13 +53,10 @@ void ECCSManager::on_start() {
 }
 
 void ECCSManager::CreateBubbles() {
-  const platform::GameTemplate* tmpl = AssetManager::At(AssetManager::GetAssetManager().particleTemplates, 2);
-  if (!tmpl) return;
   platform::Engine& engine = game_object().engine();
-  platform::Vec3 at{};
-  if (GameObject* mark = engine.find("Canvas/BubblePlaceHolder")) at = mark->transform().position();
-  at.z = 0;
-  auto* bm = engine.instantiate(*tmpl, at).get_component<BubbleManager>();
+  platform::GameObject* go =
+      AssetManager::InstantiateAtPlace(engine, AssetManager::GetAssetManager().particleTemplates, 2, "Canvas/BubblePlaceHolder");
+  auto* bm = go ? go->get_component<BubbleManager>() : nullptr;
   if (!bm) return;
   bm->rateOverTime = 1;
   bm->maxParticles = 100000;
