@@ -3,6 +3,10 @@
 // first drawn frame of a real level, when every picture it shows is rasterised.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "content/scene_catalogue.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
@@ -55,8 +59,9 @@ void BM_RasteriseFish(benchmark::State& state) {
 }
 BENCHMARK(BM_RasteriseFish)->Arg(90)->Arg(180)->Unit(benchmark::kMillisecond);
 
-// The adventure's first level as it opens, drawn by a drawer with nothing cached yet: the frame a
-// player sees stall if rasterising is not spread.
+// The adventure's first level as it opens, drawn by a drawer with nothing cached yet. The time
+// is the worst of its first frames, drawn a frame interval apart until every picture is exact:
+// the stall a player sees if rasterising is not spread.
 void BM_FirstDrawnFrameOfALevel(benchmark::State& state) {
   FontLibrary::Lookup files = FontLibrary::locate("");
   if (!files.ok()) {
@@ -77,19 +82,34 @@ void BM_FirstDrawnFrameOfALevel(benchmark::State& state) {
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   FontLibrary fonts(files);
   std::size_t items = 0;
+  double first = 0, frames = 0;
   for (auto _ : state) {
     SceneDrawer drawer(renderer.get(), fonts);
     drawer.set_raster_budget_ms(double(state.range(0)));
-    std::vector<DrawItem> list = collect_draw_list(engine);
-    items = list.size();
-    drawer.draw(engine, list);
-    SDL_RenderPresent(renderer.get());
+    double worst = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      std::vector<DrawItem> list = collect_draw_list(engine);
+      items = list.size();
+      std::size_t made = drawer.texture_count();
+      const auto start = std::chrono::steady_clock::now();
+      drawer.draw(engine, list);
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      SDL_RenderPresent(renderer.get());
+      worst = std::max(worst, s);
+      if (frame == 0) first += s;
+      if (frame > 0 && !drawer.rasterising() && drawer.texture_count() == made) break;
+      frames += 1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    state.SetIterationTime(worst);
   }
   state.counters["items"] = double(items);
+  state.counters["first_frame_ms"] = first * 1000 / double(state.iterations());
+  state.counters["frames_until_exact"] = frames / double(state.iterations());
 }
 // Argument: the drawer's rasterising budget per frame in ms (0: none, everything at once; 6: as
 // the window draws).
-BENCHMARK(BM_FirstDrawnFrameOfALevel)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDrawnFrameOfALevel)->Arg(0)->Arg(6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -286,7 +286,7 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
                                     [](const ArtShape& s) { return s.kind == ArtShape::Kind::Text; });
   const int bands = has_text || std::size_t(width) * std::size_t(height) < kBandedPixels
                         ? 1
-                        : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxBands);
+                        : std::clamp(max_threads_ > 0 ? max_threads_ : int(std::thread::hardware_concurrency()), 1, kMaxBands);
   auto band = [&](int from, int to) {
     paint_rows(c, art, from, to, fonts_);
     to_pixels(c, out.get(), from, to);

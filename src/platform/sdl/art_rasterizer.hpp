@@ -22,6 +22,8 @@ class ArtRasterizer {
  public:
   // Without fonts, text shapes are left out.
   explicit ArtRasterizer(FontLibrary* fonts = nullptr) : fonts_(fonts) {}
+  // A large picture is painted by up to this many threads (0: one per core, at most eight).
+  void set_max_threads(int n) { max_threads_ = n; }
 
   // A new RGBA32 surface (straight alpha) of the given size with the recipe drawn in order; null
   // only if SDL cannot allocate it. Sizes are clamped to 1..4096.
@@ -33,6 +35,7 @@ class ArtRasterizer {
 
  private:
   FontLibrary* fonts_;
+  int max_threads_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -18,6 +18,10 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 90;   // a texture not drawn for this long is freed
 constexpr std::uint64_t kEvictEvery = 30;
 constexpr Color kNoCameraClear = Color::rgb(8, 10, 18);
+// With a budget, pictures of at least this many pixels are rasterised on the worker.
+constexpr long kWorkerPixels = 128 * 128;
+// A stand-in has at most this many pixels, so making one fits a frame even for a tank's background.
+constexpr long kStandInPixels = 64 * 36;
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -68,9 +72,85 @@ std::size_t SceneDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
 }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), rasterizer_(&fonts), disc_(make_disc()) {}
+    : renderer_(renderer), fonts_(fonts), rasterizer_(&fonts), disc_(make_disc()) {
+  // The worker leaves half the cores to the frame it must not slow down.
+  worker_raster_.set_max_threads(std::max(1, int(std::thread::hardware_concurrency()) / 2));
+}
 
-SceneDrawer::~SceneDrawer() = default;
+SceneDrawer::~SceneDrawer() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    jobs_.clear();  // a picture being rasterised is finished and dropped
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+bool SceneDrawer::worth_a_worker(const Sprite& sprite, int w, int h) const {
+  if (budget_ms_ <= 0 || long(w) * long(h) < kWorkerPixels) return false;
+  // Text goes through the font library, which wants one thread.
+  return std::none_of(sprite.art->shapes.begin(), sprite.art->shapes.end(),
+                      [](const ArtShape& s) { return s.kind == ArtShape::Kind::Text; });
+}
+
+void SceneDrawer::queue(const SpritePtr& sprite, int w, int h) {
+  SpriteKey key{sprite.get(), w, h, 0};
+  if (!pending_.insert(key).second) return;
+  {
+    std::lock_guard lock(mutex_);
+    // A size not started yet that the sprite no longer asks for (a scale tween moved on).
+    std::erase_if(jobs_, [&](const Job& j) {
+      bool stale = j.key.sprite == key.sprite;
+      if (stale) pending_.erase(j.key);
+      return stale;
+    });
+    jobs_.push_back(Job{key, sprite});
+  }
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  wake_.notify_one();
+}
+
+void SceneDrawer::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+    if (stop_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    // Reads only the sprite's art, which is never changed once made.
+    SurfacePtr surface = worker_raster_.rasterize(*job.sprite->art, job.key.w, job.key.h);
+    lock.lock();
+    busy_ = false;
+    done_.push_back(Done{job.key, std::move(job.sprite), std::move(surface)});
+    finished_.notify_all();
+  }
+}
+
+void SceneDrawer::take_finished() {
+  if (pending_.empty()) return;
+  std::vector<Done> done;
+  {
+    std::lock_guard lock(mutex_);
+    done.swap(done_);
+  }
+  for (Done& d : done) {
+    pending_.erase(d.key);
+    if (!d.surface) continue;
+    TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, d.surface.get()));
+    if (!tex) continue;
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    sprites_.insert_or_assign(d.key, SpriteEntry{std::move(d.sprite), std::move(tex), std::move(d.surface), frame_});
+  }
+}
+
+void SceneDrawer::finish_rasterising() {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] { return stop_ || (jobs_.empty() && !busy_); });
+}
 
 int SceneDrawer::size_step(float pixels) {
   if (!(pixels > 16)) return std::max(1, int(std::ceil(std::max(pixels, 0.f))));
@@ -87,6 +167,7 @@ int SceneDrawer::hue_step(float turns) {
 void SceneDrawer::draw(const Engine& engine, const std::vector<DrawItem>& items) {
   ++frame_;
   spent_ms_ = 0;
+  take_finished();
   const ScreenState& screen = engine.screen();
   target_h_ = screen.height;
   camera_ = engine.main_camera();
@@ -197,7 +278,12 @@ SceneDrawer::SpriteEntry* SceneDrawer::stand_in(const SpritePtr& sprite, int w, 
     best->used = frame_;
     return best;
   }
-  return sprite_texture(sprite, std::max(1, w / 4), std::max(1, h / 4), hue);
+  int sw = std::max(1, w / 4), sh = std::max(1, h / 4);
+  if (long(sw) * long(sh) > kStandInPixels) {
+    double k = std::sqrt(double(kStandInPixels) / (double(sw) * double(sh)));
+    sw = std::max(1, int(sw * k)), sh = std::max(1, int(sh * k));
+  }
+  return sprite_texture(sprite, sw, sh, hue);
 }
 
 void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
@@ -212,11 +298,16 @@ void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
   int tw = steady ? ew : size_step(wpx), th = steady ? eh : size_step(hpx);
   tw = std::min(tw, 4096), th = std::min(th, 4096);
   const int hue = hue_step(item.hue_shift);
-  SpriteEntry* entry = nullptr;
-  if (budget_ms_ > 0 && spent_ms_ >= budget_ms_ && !sprites_.count(SpriteKey{sprite.get(), tw, th, hue}))
-    entry = stand_in(sprite, tw, th, hue);
-  else
-    entry = sprite_texture(sprite, tw, th, hue);
+  bool wait = false;
+  if (budget_ms_ > 0 && !sprites_.count(SpriteKey{sprite.get(), tw, th, hue})) {
+    if (worth_a_worker(*sprite, tw, th) && !sprites_.count(SpriteKey{sprite.get(), tw, th, 0})) {
+      queue(sprite, tw, th);
+      wait = true;
+    } else {
+      wait = spent_ms_ >= budget_ms_;
+    }
+  }
+  SpriteEntry* entry = wait ? stand_in(sprite, tw, th, hue) : sprite_texture(sprite, tw, th, hue);
   if (!entry) return;
   SDL_Texture* tex = entry->texture.get();
 

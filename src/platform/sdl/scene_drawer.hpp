@@ -7,10 +7,15 @@
 // renderer, so an animation does not rasterise every frame. The hue parameter turns the hue of
 // the rasterised pixels (HSV), in steps of 1/120 of a turn, each step a cached variant. Textures
 // not drawn for a while are freed.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/draw_item.hpp"
@@ -43,7 +48,13 @@ class SceneDrawer {
   // not made yet is drawn from a quarter-size picture (or one of another size already made),
   // scaled, and made sharp on a later frame. A level's first frame then shows at once, slightly
   // soft for a few frames. Off by default, so that every frame is drawn exactly.
+  // With a budget, a large picture (a tank's background) is rasterised on a worker thread while
+  // its stand-in is drawn; a later frame turns the finished pixels into a texture.
   void set_raster_budget_ms(double ms) { budget_ms_ = ms; }
+  // Whether pictures are still being rasterised on the worker.
+  bool rasterising() const { return !pending_.empty(); }
+  // Blocks until the worker has finished every picture asked for so far.
+  void finish_rasterising();
   // The texture side used for a drawn side that is changing: never smaller than asked.
   static int size_step(float pixels);
   static int hue_step(float turns);
@@ -86,6 +97,30 @@ class SceneDrawer {
   Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
   Vec2 box_point(const DrawItem& item, float u, float v) const;
   void evict();
+  // The worker's side: one thread, started with the first job.
+  struct Job {
+    SpriteKey key;
+    SpritePtr sprite;  // holds the art, and the address the key names, until the texture is made
+  };
+  struct Done {
+    SpriteKey key;
+    SpritePtr sprite;
+    SurfacePtr surface;
+  };
+  bool worth_a_worker(const Sprite& sprite, int w, int h) const;
+  void queue(const SpritePtr& sprite, int w, int h);
+  void take_finished();  // main thread: finished pixels into textures
+  void work();
+
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::deque<Job> jobs_;     // guarded by mutex_
+  std::vector<Done> done_;   // guarded by mutex_
+  bool busy_ = false;        // guarded by mutex_: a job is being rasterised
+  bool stop_ = false;        // guarded by mutex_
+  std::unordered_set<SpriteKey, SpriteKeyHash> pending_;  // main thread: queued, running or done
+  ArtRasterizer worker_raster_;  // no fonts: pictures with text stay on the main thread
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

@@ -102,6 +102,7 @@ TEST(RasterBudget, PastTheBudgetASpriteShowsFromAStandInAndIsMadeExactLater) {
   auto& drawn = engine.create_object("Drawn").add_component<FixedItems>();
   drawn.items = {sprite_item(block_sprite(Color::rgb(255, 0, 0)), {-3, 0}),
                  sprite_item(block_sprite(Color::rgb(0, 255, 0)), {3, 0})};
+  for (DrawItem& d : drawn.items) d.size = {1, 1};  // small enough to be made on the frame itself
   auto centre = [&](float wx) { return pixel(target.get(), int(640 + wx * 100), 360); };
 
   drawer.draw(engine, collect_draw_list(engine));
@@ -112,6 +113,55 @@ TEST(RasterBudget, PastTheBudgetASpriteShowsFromAStandInAndIsMadeExactLater) {
   drawer.draw(engine, collect_draw_list(engine));
   EXPECT_EQ(drawer.texture_count(), 3u);  // the second one made exact on the next frame
   EXPECT_EQ(centre(3).g, 255);
+}
+
+TEST(RasterWorker, ALargePictureShowsFromAStandInUntilTheWorkerHasMadeIt) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  FontLibrary fonts(FontLibrary::locate(""));
+  Engine engine;
+  engine.create_object("Main Camera").add_component<Camera>().background = Color::black();
+  auto& drawn = engine.create_object("Drawn").add_component<FixedItems>();
+  DrawItem back = sprite_item(block_sprite(Color::rgb(0, 0, 255)), {0, 0});
+  back.size = {8, 5};  // 800 x 500 pixels: a tank's background
+  drawn.items = {back};
+  auto centre = [&] { return pixel(target.get(), 640, 360); };
+  {
+    SceneDrawer drawer(renderer.get(), fonts);
+    drawer.set_raster_budget_ms(6);
+    drawer.draw(engine, collect_draw_list(engine));
+    // The first frame shows the picture at once, from a small stand-in; the exact one is on its way.
+    EXPECT_EQ(centre().b, 255);
+    EXPECT_EQ(drawer.texture_count(), 1u);
+    EXPECT_TRUE(drawer.rasterising());
+    drawer.finish_rasterising();
+    drawer.draw(engine, collect_draw_list(engine));
+    EXPECT_FALSE(drawer.rasterising());
+    EXPECT_EQ(drawer.texture_count(), 2u);  // the finished picture, beside the stand-in
+    EXPECT_EQ(centre().b, 255);
+    drawer.draw(engine, collect_draw_list(engine));
+    EXPECT_EQ(drawer.texture_count(), 2u);  // nothing asked for again
+  }
+  {
+    // Without a budget (tests, screenshots) the same picture is made in the frame, exactly.
+    SceneDrawer drawer(renderer.get(), fonts);
+    drawer.draw(engine, collect_draw_list(engine));
+    EXPECT_FALSE(drawer.rasterising());
+    EXPECT_EQ(drawer.texture_count(), 1u);
+  }
+  {
+    // Closed while pictures are queued and one is being made: nothing is left running.
+    SceneDrawer drawer(renderer.get(), fonts);
+    drawer.set_raster_budget_ms(6);
+    drawn.items.clear();
+    for (int i = 0; i < 4; ++i) {
+      DrawItem big = sprite_item(block_sprite(Color::rgb(0, 255, 0)), {0, 0});
+      big.size = {12.8f, 7.2f};
+      drawn.items.push_back(big);
+    }
+    drawer.draw(engine, collect_draw_list(engine));
+    EXPECT_TRUE(drawer.rasterising());
+  }
 }
 
 }  // namespace
