@@ -3,11 +3,15 @@
 // first drawn frame of a real level, when every picture it shows is rasterised.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "content/scene_catalogue.hpp"
+#include "foundation/global.hpp"
+#include "level/game_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/storage/memory_pref_store.hpp"
@@ -16,6 +20,7 @@
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/test_card.hpp"
+#include "tank/fish/zj_fish_type.hpp"
 
 namespace {
 
@@ -110,6 +115,62 @@ void BM_FirstDrawnFrameOfALevel(benchmark::State& state) {
 // Argument: the drawer's rasterising budget per frame in ms (0: none, everything at once; 6: as
 // the window draws).
 BENCHMARK(BM_FirstDrawnFrameOfALevel)->Arg(0)->Arg(6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The window's own heap (this process's malloc: engine, game and the drawer's pictures, which the
+// software renderer keeps in the heap too) while a busy level (40 fish, 30 coins, 3 pets, 2
+// aliens) is played and drawn at 1280 x 720 for 10 s. The time is one played and drawn frame.
+void BM_BusyLevelHeap(benchmark::State& state) {
+  FontLibrary::Lookup files = FontLibrary::locate("");
+  if (!files.ok()) {
+    state.SkipWithError(files.error.c_str());
+    return;
+  }
+  auto heap_mb = [] {
+    struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+  };
+  double peak = 0, at_end = 0;
+  for (auto _ : state) {
+    Engine engine;
+    engine.screen().resize(1280, 720);
+    Global::isGamePaused = false;
+    Random::seed(3);
+    engine.set_prefs(std::make_shared<MemoryPrefStore>());
+    content::register_scenes();
+    if (!engine.load_scene_now("RiskLV1")) {
+      state.SkipWithError("no level scene");
+      return;
+    }
+    engine.step(1.0 / 60);
+    GameManager& gm = *engine.find("GameManager")->get_component<GameManager>();
+    gm.bottomPrompts.clear();
+    if (gm.riskPlayingLevelDataObject) gm.riskPlayingLevelDataObject->isBeKeAwardMode = true;
+    const ZJFishType kinds[] = {ZJFishType::Little, ZJFishType::Medium, ZJFishType::biggest, ZJFishType::Crown};
+    for (int i = static_cast<int>(gm.zjFishList.size()); i < 40; ++i)
+      gm.CreateZJFish(kinds[i % 4], {-4.f + (i % 14) * 0.6f, -2.5f + (i / 14 % 8) * 0.6f}, Direction::Left, false,
+                      false, 0, 0, {}, 50, 0, false, nullptr);
+    for (int i = 0; i < 30; ++i)
+      gm.CreateJingBi(static_cast<JingBiType>(i % 3), {-3.f + (i % 10) * 0.6f, 1.f + (i / 10) * 0.4f}, 10 + i, true);
+    for (AnimailType pet : {AnimailType::Tortoise, AnimailType::ZhengZhuBei, AnimailType::WoLiu})
+      gm.DisplayAnimal(pet, false);
+    for (int i = 0; i < 2; ++i) gm.ShowBlueAlien({-2.f + 4.f * i, 1.5f});
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    FontLibrary fonts(files);
+    SceneDrawer drawer(renderer.get(), fonts);
+    for (int frame = 0; frame < 600; ++frame) {
+      engine.step(1.0 / 60);
+      drawer.draw(engine, collect_draw_list(engine));
+      SDL_RenderPresent(renderer.get());
+      if (frame % 10 == 0) peak = std::max(peak, heap_mb());
+    }
+    at_end = heap_mb();
+  }
+  Global::isGamePaused = false;
+  state.counters["heap_peak_MB"] = peak;
+  state.counters["heap_at_end_MB"] = at_end;
+}
+BENCHMARK(BM_BusyLevelHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
