@@ -48,6 +48,8 @@ class JLFish : public BaseClass {
   bool isCreateFromSavedData = false;
   bool isWantShiWu = false;
   platform::Ref<platform::GameObject> gameManager;
+  mutable platform::Ref<platform::Component> tankComponent;  // what tank() found, while it lives
+  mutable FishTank* cachedTank = nullptr;
   bool isReLifeing = false;
   platform::Ref<platform::GameObject> preTargetShiwu;
   platform::Vec2 fishPosWhenFoundShiwuFirstTime{};
