@@ -10,25 +10,11 @@
 #include "platform/storage/record.hpp"
 #include "platform/storage/sqlite_pref_store.hpp"
 
+#include "temp_dir.hpp"
+
 namespace {
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "aq-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 enum class Kind { Guppy = 0, Carnivore = 1, Star = 2 };
 
@@ -69,7 +55,7 @@ struct Tank {
 };
 
 void BM_SqliteSetString20KB(benchmark::State& state) {
-  TempDir dir;
+  bench::TempDir dir;
   platform::SqlitePrefStore store((dir.path() / "prefs.db").string());
   std::string value;
   while (value.size() < 20 * 1024) value += R"({"id":17,"kind":1,"hunger":0.35,"pos":{"x":-3.25,"y":1.5}}@)";

@@ -21,26 +21,12 @@
 #include "tank/fish/zj_fish.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
+#include "temp_dir.hpp"
+
 namespace {
 namespace fs = std::filesystem;
 using platform::GameObject;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "aq-bench-save-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 GameManager& FullTank(platform::Engine& engine) {
   platform::Random::seed(3);
@@ -77,7 +63,7 @@ void BM_KeepFullTank_MemoryStore(benchmark::State& state) {
 BENCHMARK(BM_KeepFullTank_MemoryStore)->Unit(benchmark::kMillisecond);
 
 void BM_KeepFullTank_SqliteStore(benchmark::State& state) {
-  TempDir dir;
+  bench::TempDir dir("aq-bench-save");
   platform::Engine engine;
   engine.set_prefs(std::make_shared<platform::SqlitePrefStore>((dir.path() / "prefs.sqlite").string()));
   GameManager& gm = FullTank(engine);
@@ -90,7 +76,7 @@ BENCHMARK(BM_KeepFullTank_SqliteStore)->Unit(benchmark::kMillisecond);
 // record and the hand-over only. Each save is timed alone: one comes every 6 s in play, and the
 // writer is done long before the next one (the wait for it is not counted).
 void BM_KeepFullTank_SqliteStoreInBackground(benchmark::State& state) {
-  TempDir dir;
+  bench::TempDir dir("aq-bench-save");
   platform::SqlitePrefStore::Options options;
   options.background_writes = true;
   auto store = std::make_shared<platform::SqlitePrefStore>((dir.path() / "prefs.sqlite").string(), options);

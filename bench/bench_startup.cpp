@@ -18,28 +18,14 @@
 #include "platform/storage/sqlite_pref_store.hpp"
 #include "platform/ui/font_metrics.hpp"
 
+#include "temp_dir.hpp"
+
 namespace {
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "aq-bench-start-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
-  TempDir dir;
+  bench::TempDir dir("aq-bench-start");
   const std::string db = (dir.path() / "prefs.sqlite").string();
   for (auto _ : state) {
     AssetManager::Unload();
