@@ -270,7 +270,7 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
     GameObject& go = self->game_object();
     // Only a survivor hears it: not an object that is leaving or being destroyed.
     if (!go.active_in_hierarchy() || being_destroyed(go)) continue;
-    notify(go, *other, Phase::Exit, {});
+    if (go.contact_hooks() & kHookExit) notify(go, *other, Phase::Exit, {});
   }
 }
 
@@ -295,7 +295,7 @@ void PhysicsSystem::deliver_current(const Event& e) {
     Phase phase = c.entered[side] ? e.phase : Phase::Enter;
     if (phase == Phase::Enter && c.entered[side]) continue;
     c.entered[side] = true;
-    notify(go, *other, phase, e.key);
+    if (go.contact_hooks() & hook_bit(phase)) notify(go, *other, phase, e.key);
   }
 }
 
@@ -304,13 +304,14 @@ void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const
   // appended, and a handler may free or deactivate either side.
   Ref<GameObject> to_ref(to);
   Ref<Collider2D> other_ref(other);
+  const std::uint8_t hook = hook_bit(phase);
   std::uint64_t seen = ended_;
   for (std::size_t i = 0;; ++i) {
     GameObject* go = to_ref.get();
     Collider2D* o = other_ref.get();
     if (!go || !o || !go->active_in_hierarchy() || i >= go->contact_handlers().size()) return;
     Behaviour* b = go->contact_handlers()[i];
-    if (!b->created()) continue;
+    if (!(b->contact_hooks() & hook) || !b->created()) continue;
     if (phase != Phase::Exit && ended_ != seen) {
       if (find_contact(key) == contacts_.end()) return;  // a handler ended it: no more calls for it
       seen = ended_;

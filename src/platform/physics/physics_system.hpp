@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/shape_2d.hpp"
@@ -68,6 +69,9 @@ class PhysicsSystem : public EngineSystem {
   };
   using Contacts = std::vector<Contact>;  // sorted by key
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
+  static std::uint8_t hook_bit(Phase p) {
+    return p == Phase::Enter ? kHookEnter : p == Phase::Stay ? kHookStay : kHookExit;
+  }
   struct Entry {
     Collider2D* collider;
     const GameObject* object;
