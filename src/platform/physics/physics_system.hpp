@@ -88,10 +88,16 @@ class PhysicsSystem : public EngineSystem {
     std::uint32_t reports;
     const GameObject* object;
     std::uint32_t entry;
+    std::uint32_t last_rank;  // the collider's place in the last sweep
     std::int16_t layer;
     std::uint8_t flags;
   };
   void sort_sweep();
+  struct SweepBox {
+    float x_min, x_max, y_min, y_max;
+  };
+  // A pair of keys whose boxes meet: made a contact pair if it reports and the shapes overlap.
+  void consider(const SweepKey& a, const SweepKey& b);
   struct Pair {
     Key key;
     Collider2D* first;
@@ -130,6 +136,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<std::uint32_t> rank_slots_;
   std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
+  std::vector<SweepBox> boxes_;  // order_'s boxes, packed
   std::vector<Contact> exits_;
   std::vector<Event> events_;
 };
