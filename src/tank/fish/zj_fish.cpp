@@ -492,11 +492,14 @@ void ZJFish::on_update() {
   isInAvailableSwimArea = true;
 
   bool chasing = false, followingLamp = false;
-  GameObject* lamp = t && t->IsAlienExist() ? t->ObtainAnimalLampFish() : nullptr;
   bool follows = type == ZJFishType::Little || type == ZJFishType::Medium || type == ZJFishType::biggest ||
                  type == ZJFishType::Crown || type == ZJFishType::XXFish || type == ZJFishType::LittleFishMom ||
                  type == ZJFishType::BiggestFishMom;
-  if (lamp && !isXNiLevelFish && follows) {
+  // While aliens are in, the lamp fish leads: asked first, since a tank seldom has one.
+  GameObject* lamp = nullptr;
+  if (t && follows && !isXNiLevelFish)
+    if (GameObject* l = t->ObtainAnimalLampFish(); l && t->IsAlienExist()) lamp = l;
+  if (lamp) {
     targetPos = Vec2(lamp->transform().position()) + Vec2(followLampFishOffsetVec);
     isReachTargetPos = true;
     followingLamp = true;
