@@ -151,7 +151,7 @@ void ZJFish::MyInit() {
   }
   if (auto* a = animator.get()) {
     a->set_bool("isYouYong", true);
-    a->set_bool("isStarveState", isJustDisplayForXNiFishConfig ? false : isStarveState);
+    SetAnimatorStarving(*a, isJustDisplayForXNiFishConfig ? false : isStarveState);
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isEat", false);
     a->set_bool("isDead", false);
@@ -518,7 +518,7 @@ void ZJFish::on_update() {
     }
   }
   if (!isTurning && !isEating)
-    if (auto* a = animator.get()) a->set_bool("isStarveState", isStarveState);
+    if (auto* a = animator.get()) RefreshAnimatorStarving(*a);
 
   Vec2 pos = transform().position();
   const bool speedy = IsXNiFishHaveSpeedyTShuPropery();
@@ -587,7 +587,7 @@ void ZJFish::Dead(bool isNeedPlayDeadSound, bool isNeedAnimation) {
       a->set_bool("isYouYong", false);
       a->set_bool("isEat", false);
       a->set_bool("isDead", true);
-      a->set_bool("isStarveState", isStarveState);
+      SetAnimatorStarving(*a, isStarveState);
     }
   } else {
     if (auto* a = animator.get()) a->enabled = false;
@@ -626,7 +626,7 @@ void ZJFish::OnRelifeAnimationEnd() {
       a->set_bool("isYouYong", true);
       a->set_bool("isEat", false);
       a->set_bool("isDead", false);
-      a->set_bool("isStarveState", false);
+      SetAnimatorStarving(*a, false);
       a->set_bool("isRelife", false);
     }
     SetSpriteForState(false);
@@ -723,7 +723,7 @@ void ZJFish::EatTheFood(GameObject& food) {
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isYouYong", false);
     a->set_bool("isDead", false);
-    a->set_bool("isStarveState", isStarveState);
+    SetAnimatorStarving(*a, isStarveState);
   }
   countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   if (!IsPredator(type) && currentEatShiWuType == ShiWuType::yaoshui) {
@@ -770,7 +770,7 @@ void ZJFish::EatAsXNiFish(GameObject& food) {
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isYouYong", false);
     a->set_bool("isDead", false);
-    a->set_bool("isStarveState", isStarveState);
+    SetAnimatorStarving(*a, isStarveState);
   }
   countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   isWantShiWu = false;
