@@ -945,23 +945,30 @@ int GameManager::GetSurvivingAnimalCount() const {
 }
 
 bool GameManager::IsAnimalPicked(AnimailType type) const {
-  PickedKinds& k = pickedKinds_;
-  const std::uint64_t frame = platform::Time::frame_count();
-  if (!k.valid || k.frame != frame || k.size != pickedAnimalList.size()) {
-    k = {true, frame, pickedAnimalList.size(), 0, false};
-    for (auto& ref : pickedAnimalList) {
-      if (!ref) continue;
-      int kind = AnimalKind(*ref);
-      if (kind >= 0 && kind < 64)
-        k.mask |= std::uint64_t{1} << kind;
-      else
-        k.unusual = true;
-    }
-  }
+  const PickedKinds& k = pickedKinds_;
+  if (!k.valid || k.frame != platform::Time::frame_count() || k.size != pickedAnimalList.size()) RecountPickedKinds();
   const int want = static_cast<int>(type);
   if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
+  return IsAnimalPickedByScan(want);
+}
+
+// Apart from IsAnimalPicked, so that its usual answer from the mask stays short.
+void GameManager::RecountPickedKinds() const {
+  PickedKinds& k = pickedKinds_;
+  k = {true, platform::Time::frame_count(), pickedAnimalList.size(), 0, false};
+  for (auto& ref : pickedAnimalList) {
+    if (!ref) continue;
+    int kind = AnimalKind(*ref);
+    if (kind >= 0 && kind < 64)
+      k.mask |= std::uint64_t{1} << kind;
+    else
+      k.unusual = true;
+  }
+}
+
+bool GameManager::IsAnimalPickedByScan(int kind) const {
   for (auto& ref : pickedAnimalList)
-    if (ref && AnimalKind(*ref) == want) return true;
+    if (ref && AnimalKind(*ref) == kind) return true;
   return false;
 }
 

@@ -482,4 +482,6 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
     bool unusual = false;    // a kind outside 0..63: asked the slow way
   };
   mutable PickedKinds pickedKinds_;
+  [[gnu::noinline]] void RecountPickedKinds() const;
+  [[gnu::noinline]] bool IsAnimalPickedByScan(int kind) const;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../level/level_scene_fixture.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "tank/fish/zj_fish.hpp"
@@ -131,6 +132,37 @@ TEST_F(FishInLevel, LittleFishTouchingMakeNoContactButAPiranhaTouchingOneEatsIt)
   seconds(3);
   EXPECT_FALSE(prey.game_object().active_self() && start[1]->game_object().active_self());
   EXPECT_FALSE(shark.isWantShiWu);
+}
+
+// The hungry look follows starving: shown when it starts, kept after the fish has been out of the
+// tank a moment (its animator forgets its values meanwhile), dropped after a meal.
+TEST_F(FishInLevel, TheHungryLookFollowsStarvingAcrossALeaveAndAMeal) {
+  gm().isLevelFail = true;
+  seconds(1.5);
+  ZJFish& f = only_fish();
+  platform::Animator& a = *f.game_object().get_component<platform::Animator>();
+  EXPECT_FALSE(a.get_bool("isStarveState"));
+  for (int i = 0; i < 600 && !f.isStarveState; ++i) frames(1);
+  ASSERT_TRUE(f.isStarveState);
+  for (int i = 0; i < 120 && (f.isTurning || f.isEating); ++i) frames(1);
+  frames(1);
+  EXPECT_TRUE(a.get_bool("isStarveState"));
+  f.game_object().set_active(false);
+  frames(1);
+  EXPECT_FALSE(a.get_bool("isStarveState"));
+  f.game_object().set_active(true);
+  frames(1);
+  for (int i = 0; i < 120 && (f.isTurning || f.isEating); ++i) frames(1);
+  frames(1);
+  EXPECT_TRUE(f.isStarveState);
+  EXPECT_TRUE(a.get_bool("isStarveState")) << "shown again once back";
+  // The level's taps are off with the level lost; the pellet is handed over as a mouth would.
+  gm().CreateShiWu(ShiWuType::Little, {4, 2}, true);
+  f.EatTheFood(*gm().shiwuList.back());
+  seconds(2);
+  ASSERT_EQ(f.didEatedShiWuCnt, 1);
+  EXPECT_FALSE(f.isStarveState);
+  EXPECT_FALSE(a.get_bool("isStarveState"));
 }
 
 }  // namespace

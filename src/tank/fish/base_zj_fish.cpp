@@ -22,6 +22,17 @@ void BaseZJFish::on_created() {
   add_event_handler("ZhuanShenAnimationDidFinish", [this] { OnTurnAnimationEnd(); });
 }
 
+void BaseZJFish::on_enabled() {
+  JLFish::on_enabled();
+  starvingSentTo_ = nullptr;
+}
+
+void BaseZJFish::SetAnimatorStarving(platform::Animator& a, bool starving) {
+  a.set_bool("isStarveState", starving);
+  starvingSentTo_ = &a;
+  starvingSent_ = starving;
+}
+
 void BaseZJFish::SetMouthEnabled(bool on) {
   if (auto* c = eatFoodCollider.get()) c->set_enabled(on);
 }
@@ -32,7 +43,7 @@ void BaseZJFish::SetAnimatorSwimming() {
     a->set_bool("isYouYong", true);
     a->set_bool("isEat", false);
     a->set_bool("isDead", false);
-    a->set_bool("isStarveState", isStarveState);
+    SetAnimatorStarving(*a, isStarveState);
   }
 }
 

@@ -48,6 +48,18 @@ class BaseZJFish : public JLFish {
 
  protected:
   void on_created() override;
+  void on_enabled() override;
   void SetAnimatorSwimming();
   void SetMouthEnabled(bool on);
+  // The animator's starving flag. Every change goes through SetAnimatorStarving; the refresh a
+  // swimming fish does each frame sends only a value the animator has not been given. The
+  // animator forgets its values while the object is inactive, so a fish enabled again sends anew.
+  void SetAnimatorStarving(platform::Animator& a, bool starving);
+  void RefreshAnimatorStarving(platform::Animator& a) {
+    if (&a != starvingSentTo_ || starvingSent_ != isStarveState) SetAnimatorStarving(a, isStarveState);
+  }
+
+ private:
+  const platform::Animator* starvingSentTo_ = nullptr;
+  bool starvingSent_ = false;
 };

@@ -12,7 +12,10 @@
 
 using platform::GameObject;
 
-GameManager* GameManagerFishTank::controller() const { return game_object().get_component<GameManager>(); }
+GameManager* GameManagerFishTank::controller() const {
+  if (!controller_) controller_ = game_object().get_component<GameManager>();
+  return controller_;
+}
 
 bool GameManagerFishTank::IsXNiGameMode() const {
   GameManager* gm = controller();

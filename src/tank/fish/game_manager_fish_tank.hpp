@@ -42,4 +42,7 @@ class GameManagerFishTank : public platform::Component, public FishTank {
 
  private:
   GameManager* controller() const;
+  // The controller on this object, once found: components are only appended and leave only with
+  // their object, so a found one stays the object's first while this component lives.
+  mutable GameManager* controller_ = nullptr;
 };

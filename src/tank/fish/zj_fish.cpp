@@ -151,7 +151,7 @@ void ZJFish::MyInit() {
   }
   if (auto* a = animator.get()) {
     a->set_bool("isYouYong", true);
-    a->set_bool("isStarveState", isJustDisplayForXNiFishConfig ? false : isStarveState);
+    SetAnimatorStarving(*a, isJustDisplayForXNiFishConfig ? false : isStarveState);
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isEat", false);
     a->set_bool("isDead", false);
@@ -492,11 +492,14 @@ void ZJFish::on_update() {
   isInAvailableSwimArea = true;
 
   bool chasing = false, followingLamp = false;
-  GameObject* lamp = t && t->IsAlienExist() ? t->ObtainAnimalLampFish() : nullptr;
   bool follows = type == ZJFishType::Little || type == ZJFishType::Medium || type == ZJFishType::biggest ||
                  type == ZJFishType::Crown || type == ZJFishType::XXFish || type == ZJFishType::LittleFishMom ||
                  type == ZJFishType::BiggestFishMom;
-  if (lamp && !isXNiLevelFish && follows) {
+  // While aliens are in, the lamp fish leads: asked first, since a tank seldom has one.
+  GameObject* lamp = nullptr;
+  if (t && follows && !isXNiLevelFish)
+    if (GameObject* l = t->ObtainAnimalLampFish(); l && t->IsAlienExist()) lamp = l;
+  if (lamp) {
     targetPos = Vec2(lamp->transform().position()) + Vec2(followLampFishOffsetVec);
     isReachTargetPos = true;
     followingLamp = true;
@@ -515,7 +518,7 @@ void ZJFish::on_update() {
     }
   }
   if (!isTurning && !isEating)
-    if (auto* a = animator.get()) a->set_bool("isStarveState", isStarveState);
+    if (auto* a = animator.get()) RefreshAnimatorStarving(*a);
 
   Vec2 pos = transform().position();
   const bool speedy = IsXNiFishHaveSpeedyTShuPropery();
@@ -584,7 +587,7 @@ void ZJFish::Dead(bool isNeedPlayDeadSound, bool isNeedAnimation) {
       a->set_bool("isYouYong", false);
       a->set_bool("isEat", false);
       a->set_bool("isDead", true);
-      a->set_bool("isStarveState", isStarveState);
+      SetAnimatorStarving(*a, isStarveState);
     }
   } else {
     if (auto* a = animator.get()) a->enabled = false;
@@ -623,7 +626,7 @@ void ZJFish::OnRelifeAnimationEnd() {
       a->set_bool("isYouYong", true);
       a->set_bool("isEat", false);
       a->set_bool("isDead", false);
-      a->set_bool("isStarveState", false);
+      SetAnimatorStarving(*a, false);
       a->set_bool("isRelife", false);
     }
     SetSpriteForState(false);
@@ -720,7 +723,7 @@ void ZJFish::EatTheFood(GameObject& food) {
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isYouYong", false);
     a->set_bool("isDead", false);
-    a->set_bool("isStarveState", isStarveState);
+    SetAnimatorStarving(*a, isStarveState);
   }
   countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   if (!IsPredator(type) && currentEatShiWuType == ShiWuType::yaoshui) {
@@ -767,7 +770,7 @@ void ZJFish::EatAsXNiFish(GameObject& food) {
     a->set_bool("isZhuanSheng", false);
     a->set_bool("isYouYong", false);
     a->set_bool("isDead", false);
-    a->set_bool("isStarveState", isStarveState);
+    SetAnimatorStarving(*a, isStarveState);
   }
   countTimer = Global::SaturatingAdd(std::max(countTimer, 0), GetChangeToHungryStateNeedTime());
   isWantShiWu = false;
