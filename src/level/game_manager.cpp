@@ -347,12 +347,9 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
-// A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
-// is done.
-bool GameManager::IsPetPresent(AnimailType type) const {
-  if (IsAnimalPicked(type)) return true;
+bool GameManager::MadePetIs(AnimailType type) const {
   JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  return made && !isKDouBShenging && made->GetAnimalType() == type;
+  return made && made->GetAnimalType() == type;
 }
 
 bool GameManager::IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
@@ -364,8 +361,8 @@ GameObject* GameManager::ObtainAnimalLampFish() const {
   if (IsAnimalPicked(AnimailType::LampFish))
     for (auto& ref : pickedAnimalList)
       if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
-  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  if (made && !isKDouBShenging && made->GetAnimalType() == AnimailType::LampFish) return &made->game_object();
+  if (!isKDouBShenging && theAnimalFromKDouBSheng && MadePetIs(AnimailType::LampFish))
+    return theAnimalFromKDouBSheng.get();
   return nullptr;
 }
 
@@ -942,14 +939,6 @@ int GameManager::GetSurvivingAnimalCount() const {
   for (auto& ref : pickedAnimalList)
     if (ref && !AnimalIsDead(*ref)) ++n;
   return n;
-}
-
-bool GameManager::IsAnimalPicked(AnimailType type) const {
-  const PickedKinds& k = pickedKinds_;
-  if (!k.valid || k.frame != platform::Time::frame_count() || k.size != pickedAnimalList.size()) RecountPickedKinds();
-  const int want = static_cast<int>(type);
-  if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
-  return IsAnimalPickedByScan(want);
 }
 
 // Apart from IsAnimalPicked, so that its usual answer from the mask stays short.
