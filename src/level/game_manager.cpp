@@ -978,6 +978,8 @@ namespace {
 
 // Visits the lists in order; the first candidate that qualifies is the best, and a later one
 // replaces it only when strictly nearer. Candidates must be active unless anyActive is set.
+// The distance is looked at before the condition: one no nearer than the best so far could not
+// replace it, so most are passed over without looking up their components.
 template <class Pred>
 GameObject* Nearest(std::initializer_list<const GameManager::ObjectList*> lists, Vec2 from, Pred ok,
                     bool anyActive = false) {
@@ -986,9 +988,10 @@ GameObject* Nearest(std::initializer_list<const GameManager::ObjectList*> lists,
   for (const GameManager::ObjectList* list : lists)
     for (auto& ref : *list) {
       GameObject* go = ref.get();
-      if (!go || (!anyActive && !go->active_in_hierarchy()) || !ok(*go)) continue;
+      if (!go || (!anyActive && !go->active_in_hierarchy())) continue;
       float d = Vec2::distance(from, Pos2(*go));
-      if (!best || d < bestDist) {
+      if (best && !(d < bestDist)) continue;
+      if (ok(*go)) {
         best = go;
         bestDist = d;
       }
