@@ -14,6 +14,7 @@
 namespace platform {
 
 class Collider2D;
+struct FrameHookTraits;
 
 class Behaviour : public Component {
  public:
@@ -64,6 +65,7 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend struct FrameHookTraits;
   enum class TimerKind : std::uint8_t { Game, Real, Frame };
   struct Timer {
     TimerId id = 0;
@@ -87,7 +89,6 @@ class Behaviour : public Component {
   bool start_queued_ = false;
   bool ticking_ = false;
   bool watched_ = false;  // listed among the engine's timer owners
-  std::size_t list_index_ = 0;
   std::vector<Timer> timers_;
   std::unordered_map<std::string, std::function<void()>> event_handlers_;
 };

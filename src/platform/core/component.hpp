@@ -44,9 +44,11 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
   bool handles_contacts_ = false;   // a behaviour overriding a contact hook; set when added
-  // A behaviour overriding on_update / on_late_update; set when added. The frame calls only these.
+  // A behaviour overriding on_update / on_late_update / on_fixed_update; set when added. The
+  // frame calls only these.
   bool updates_ = true;
   bool late_updates_ = true;
+  bool fixed_updates_ = true;
 };
 
 }  // namespace platform

@@ -23,7 +23,9 @@ Engine::~Engine() {
   // Free every object without running game hooks: the process or test is ending.
   for (auto& s : systems_) s->scene_unloaded();
   cameras_.clear();
-  behaviours_.clear();
+  updaters_.clear();
+  late_updaters_.clear();
+  fixed_updaters_.clear();
   roots_.clear();
   objects_.clear();
   systems_.clear();
@@ -132,8 +134,9 @@ Camera* Engine::main_camera() const {
 
 void Engine::on_component_added(GameObject& object, Component& component) {
   if (auto* b = component.as_behaviour()) {
-    b->list_index_ = behaviours_.size();
-    behaviours_.push_back(b);
+    if (b->updates_) updaters_.push_back(b);
+    if (b->late_updates_) late_updaters_.push_back(b);
+    if (b->fixed_updates_) fixed_updaters_.push_back(b);
     if (object.active_in_hierarchy()) {
       if (build_depth_ > 0)
         pending_create_.emplace_back(b);
@@ -256,9 +259,9 @@ void Engine::run_fixed_steps() {
     ++steps;
     time_.in_fixed_step = true;
     time_.delta = Time::fixed_delta_time;
-    std::size_t n = behaviours_.size();
+    std::size_t n = fixed_updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
+      Behaviour* b = fixed_updaters_[i];
       if (b && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() && !b->game_object().destroying_)
         b->on_fixed_update();
     }
@@ -312,20 +315,19 @@ void Engine::step(double unscaled_dt, const std::vector<InputEvent>& events) {
   run_starts();
   run_fixed_steps();
 
-  std::size_t n = behaviours_.size();
+  // Sizes are taken first: a behaviour added during the walk waits for the next frame.
+  std::size_t n = updaters_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->updates_ && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() &&
-        !b->game_object().destroying_)
+    Behaviour* b = updaters_[i];
+    if (b && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() && !b->game_object().destroying_)
       b->on_update();
   }
   tick_timers();
   for (auto& s : systems_) s->frame_update(float(time_.delta), float(time_.unscaled_delta));
-  n = behaviours_.size();
+  n = late_updaters_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->late_updates_ && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() &&
-        !b->game_object().destroying_)
+    Behaviour* b = late_updaters_[i];
+    if (b && b->started_ && b->enabled_ && b->game_object().active_in_hierarchy() && !b->game_object().destroying_)
       b->on_late_update();
   }
   for (auto& s : systems_) s->late_frame();
@@ -337,8 +339,7 @@ void Engine::step(double unscaled_dt, const std::vector<InputEvent>& events) {
     load_scene_now(name);
   }
 
-  if (std::erase(behaviours_, nullptr) > 0)
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->list_index_ = i;
+  if (hook_lists_have_holes_) pack_hook_lists();
 
   g_current = outer ? outer : this;
 }
@@ -411,10 +412,7 @@ void Engine::destroy_now(GameObject& object) {
   for (GameObject* g : tree) {
     for (auto& c : g->components_) {
       c->on_component_destroyed();
-      if (auto* b = c->as_behaviour()) {
-        if (b->list_index_ < behaviours_.size() && behaviours_[b->list_index_] == b) behaviours_[b->list_index_] = nullptr;
-        else std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-      }
+      if (auto* b = c->as_behaviour()) forget_behaviour(*b);
     }
   }
   // Free them all at once; nothing in the tree points outside it any more.
@@ -423,6 +421,28 @@ void Engine::destroy_now(GameObject& object) {
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
     return std::binary_search(doomed.begin(), doomed.end(), o.get());
   });
+}
+
+void Engine::forget_behaviour(Behaviour& b) {
+  // Nulled, not erased: a walk over these lists may be under way.
+  auto forget = [&](std::vector<Behaviour*>& list, bool listed) {
+    if (!listed) return;
+    // From the back: the young die most often (coins, shots).
+    auto it = std::find(list.rbegin(), list.rend(), &b);
+    if (it == list.rend()) return;
+    *it = nullptr;
+    hook_lists_have_holes_ = true;
+  };
+  forget(updaters_, b.updates_);
+  forget(late_updaters_, b.late_updates_);
+  forget(fixed_updaters_, b.fixed_updates_);
+}
+
+void Engine::pack_hook_lists() {
+  hook_lists_have_holes_ = false;
+  std::erase(updaters_, nullptr);
+  std::erase(late_updaters_, nullptr);
+  std::erase(fixed_updaters_, nullptr);
 }
 
 // ---------------------------------------------------------------- scenes

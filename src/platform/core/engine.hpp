@@ -151,6 +151,8 @@ class Engine {
   void collect_subtree(GameObject& object, std::vector<GameObject*>& out);
   void unload_scene();
   void watch_timers(Behaviour& b);
+  void forget_behaviour(Behaviour& b);
+  void pack_hook_lists();
 
   TimeState time_;
   InputState input_;
@@ -159,7 +161,12 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<GameObject*> roots_;
-  std::vector<Behaviour*> behaviours_;                 // creation order; null once freed
+  // The behaviours overriding each frame hook, in the order they were added; null once freed
+  // (packed at the end of the frame). The frame walks only these.
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> late_updaters_;
+  std::vector<Behaviour*> fixed_updaters_;
+  bool hook_lists_have_holes_ = false;
   std::vector<Ref<Behaviour>> pending_start_;
   std::vector<Ref<Behaviour>> pending_create_;         // waiting for the build to end
   std::vector<Ref<Behaviour>> timer_owners_;

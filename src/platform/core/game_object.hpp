@@ -26,25 +26,41 @@ std::uint32_t type_id() {
   return id;
 }
 
+// Whether a class keeps Behaviour's on_update (on_late_update, on_fixed_update) as it is, so that
+// the frame need not call it. Behaviour's own hooks are protected, so the check runs inside a
+// friend of Behaviour; an override that is not public cannot be named there and counts as one.
+struct FrameHookTraits {
+  template <class T>
+  static constexpr bool keeps_update() {
+    if constexpr (requires { &T::on_update; })
+      return std::is_same_v<decltype(&T::on_update), void (Behaviour::*)()>;
+    else
+      return false;
+  }
+  template <class T>
+  static constexpr bool keeps_late_update() {
+    if constexpr (requires { &T::on_late_update; })
+      return std::is_same_v<decltype(&T::on_late_update), void (Behaviour::*)()>;
+    else
+      return false;
+  }
+  template <class T>
+  static constexpr bool keeps_fixed_update() {
+    if constexpr (requires { &T::on_fixed_update; })
+      return std::is_same_v<decltype(&T::on_fixed_update), void (Behaviour::*)()>;
+    else
+      return false;
+  }
+};
+template <class T>
+constexpr bool keeps_default_update() { return FrameHookTraits::keeps_update<T>(); }
+template <class T>
+constexpr bool keeps_default_late_update() { return FrameHookTraits::keeps_late_update<T>(); }
+template <class T>
+constexpr bool keeps_default_fixed_update() { return FrameHookTraits::keeps_fixed_update<T>(); }
+
 // Whether a class keeps Behaviour's three contact hooks as they are, so that contacts need not
 // be made for it. An override that is not public cannot be named here and counts as one.
-// Whether a class keeps Behaviour's on_update (on_late_update) as it is, so that the frame need
-// not call it. An override that is not public cannot be named here and counts as one.
-template <class T>
-constexpr bool keeps_default_update() {
-  if constexpr (requires { &T::on_update; })
-    return std::is_same_v<decltype(&T::on_update), void (Behaviour::*)()>;
-  else
-    return false;
-}
-template <class T>
-constexpr bool keeps_default_late_update() {
-  if constexpr (requires { &T::on_late_update; })
-    return std::is_same_v<decltype(&T::on_late_update), void (Behaviour::*)()>;
-  else
-    return false;
-}
-
 template <class T>
 constexpr bool keeps_default_contact_hooks() {
   using Hook = void (Behaviour::*)(Collider2D&);
@@ -99,6 +115,7 @@ class GameObject : public Object {
     owned->handles_contacts_ = owned->as_behaviour() && !keeps_default_contact_hooks<T>();
     owned->updates_ = !keeps_default_update<T>();
     owned->late_updates_ = !keeps_default_late_update<T>();
+    owned->fixed_updates_ = !keeps_default_fixed_update<T>();
     attach(std::move(owned));
     return ref;
   }

@@ -78,6 +78,70 @@ TEST_F(EngineTest, ObjectsAreCalledInCreationOrder) {
   EXPECT_EQ(log, (Strings{"1:start", "2:start", "3:start", "1:update", "2:update", "3:update"}));
 }
 
+namespace {
+// The frame walks only behaviours that override a hook; Behaviour's own hooks are protected, so
+// the check must still see a class that keeps them, and count a non-public override as one.
+struct KeepsAll : Behaviour {};
+struct HiddenUpdate : Behaviour {
+ private:
+  void on_update() override {}
+};
+struct LateOnly : Behaviour {
+ public:
+  void on_late_update() override {}
+};
+static_assert(keeps_default_update<KeepsAll>() && keeps_default_late_update<KeepsAll>() &&
+              keeps_default_fixed_update<KeepsAll>());
+static_assert(!keeps_default_update<HiddenUpdate>() && keeps_default_late_update<HiddenUpdate>());
+static_assert(keeps_default_update<LateOnly>() && !keeps_default_late_update<LateOnly>());
+
+// Overrides its hook in a protected section and makes an updating object during its first one.
+struct Maker : Behaviour {
+  explicit Maker(Strings& log) : log_(log) {}
+
+ protected:
+  void on_update() override {
+    log_.push_back("M:update");
+    if (made_) return;
+    made_ = true;
+    game_object().engine().create_object("4").add_component<Probe>(log_).log_updates = true;
+  }
+
+ private:
+  Strings& log_;
+  bool made_ = false;
+};
+}  // namespace
+
+TEST_F(EngineTest, FrameCallsKeepCreationOrderAcrossMadeDestroyedAndReenabled) {
+  auto probe = [&](const char* name) -> Probe& {
+    auto& p = engine.create_object(name).add_component<Probe>(log);
+    p.log_updates = true;
+    return p;
+  };
+  Probe& one = probe("1");
+  probe("2");
+  engine.create_object("M").add_component<Maker>(log);
+  engine.create_object("Idle").add_component<KeepsAll>();
+  probe("3");
+  log.clear();
+  frames(1);
+  EXPECT_EQ(log, (Strings{"1:start", "2:start", "3:start", "1:update", "2:update", "M:update", "4:created",
+                          "4:enabled", "3:update"}));
+  log.clear();
+  engine.destroy(engine.find_by_name("2"));
+  frames(1);
+  EXPECT_EQ(log, (Strings{"4:start", "1:update", "M:update", "3:update", "4:update", "2:disabled", "2:destroyed"}));
+  log.clear();
+  one.set_enabled(false);
+  frames(1);
+  one.set_enabled(true);
+  frames(1);
+  EXPECT_EQ(log, (Strings{"1:disabled", "M:update", "3:update", "4:update", "1:enabled", "1:update", "M:update",
+                          "3:update", "4:update"}));
+  EXPECT_EQ(one.late_updates, 3);  // none while disabled
+}
+
 TEST_F(EngineTest, DeactivatingAParentStopsChildrenAndDisabledBehavioursGetNoFrames) {
   GameObject& parent = engine.create_object("P");
   GameObject& child = engine.create_object("C", &parent);
