@@ -352,12 +352,10 @@ bool GameManager::MadePetIs(AnimailType type) const {
   return made && made->GetAnimalType() == type;
 }
 
-bool GameManager::IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
 bool GameManager::IsHasAnimalWhiteHaiTun() const { return IsPetPresent(AnimailType::WhiteHaiTun); }
 bool GameManager::IsHasAnimalLampFish() const { return IsPetPresent(AnimailType::LampFish); }
 
-GameObject* GameManager::ObtainAnimalLampFish() const {
-  // Every fish asks each frame while aliens are in; the kinds at hand answer most of those.
+GameObject* GameManager::FindAnimalLampFish() const {
   if (IsAnimalPicked(AnimailType::LampFish))
     for (auto& ref : pickedAnimalList)
       if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();

@@ -283,10 +283,13 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
-  bool IsHasAnimalTortoiseExist() const;
+  bool IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
   bool IsHasAnimalLampFish() const;
-  // The first picked lamp fish, else the tadpole-made one; none while a change is made.
-  platform::GameObject* ObtainAnimalLampFish() const;
+  // The first picked lamp fish, else the tadpole-made one; none while a change is made. Every
+  // fish asks each frame, and most tanks have none.
+  platform::GameObject* ObtainAnimalLampFish() const {
+    return IsPetPresent(AnimailType::LampFish) ? FindAnimalLampFish() : nullptr;
+  }
   // A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
   // is done. Asked by every fish and falling coin each frame: the usual answer comes from the
   // frame's picked kinds without a call.
@@ -499,4 +502,5 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   [[gnu::noinline]] bool IsAnimalPickedByScan(int kind) const;
   // The tadpole-made pet is of the kind.
   bool MadePetIs(AnimailType type) const;
+  platform::GameObject* FindAnimalLampFish() const;
 };
