@@ -347,25 +347,20 @@ void GameManager::CollectCoinUnderFinger(GameObject& coin) {
   if (auto* j = coin.get_component<JingBi>()) j->SetCollected(true);
 }
 
-// A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
-// is done.
-bool GameManager::IsPetPresent(AnimailType type) const {
-  if (IsAnimalPicked(type)) return true;
+bool GameManager::MadePetIs(AnimailType type) const {
   JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  return made && !isKDouBShenging && made->GetAnimalType() == type;
+  return made && made->GetAnimalType() == type;
 }
 
-bool GameManager::IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
 bool GameManager::IsHasAnimalWhiteHaiTun() const { return IsPetPresent(AnimailType::WhiteHaiTun); }
 bool GameManager::IsHasAnimalLampFish() const { return IsPetPresent(AnimailType::LampFish); }
 
-GameObject* GameManager::ObtainAnimalLampFish() const {
-  // Every fish asks each frame while aliens are in; the kinds at hand answer most of those.
+GameObject* GameManager::FindAnimalLampFish() const {
   if (IsAnimalPicked(AnimailType::LampFish))
     for (auto& ref : pickedAnimalList)
       if (JLAnimal* a = JLAnimal::Of(ref.get()); a && a->GetAnimalType() == AnimailType::LampFish) return ref.get();
-  JLAnimal* made = JLAnimal::Of(theAnimalFromKDouBSheng.get());
-  if (made && !isKDouBShenging && made->GetAnimalType() == AnimailType::LampFish) return &made->game_object();
+  if (!isKDouBShenging && theAnimalFromKDouBSheng && MadePetIs(AnimailType::LampFish))
+    return theAnimalFromKDouBSheng.get();
   return nullptr;
 }
 
@@ -944,14 +939,6 @@ int GameManager::GetSurvivingAnimalCount() const {
   return n;
 }
 
-bool GameManager::IsAnimalPicked(AnimailType type) const {
-  const PickedKinds& k = pickedKinds_;
-  if (!k.valid || k.frame != platform::Time::frame_count() || k.size != pickedAnimalList.size()) RecountPickedKinds();
-  const int want = static_cast<int>(type);
-  if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
-  return IsAnimalPickedByScan(want);
-}
-
 // Apart from IsAnimalPicked, so that its usual answer from the mask stays short.
 void GameManager::RecountPickedKinds() const {
   PickedKinds& k = pickedKinds_;
@@ -989,6 +976,8 @@ namespace {
 
 // Visits the lists in order; the first candidate that qualifies is the best, and a later one
 // replaces it only when strictly nearer. Candidates must be active unless anyActive is set.
+// The distance is looked at before the condition: one no nearer than the best so far could not
+// replace it, so most are passed over without looking up their components.
 template <class Pred>
 GameObject* Nearest(std::initializer_list<const GameManager::ObjectList*> lists, Vec2 from, Pred ok,
                     bool anyActive = false) {
@@ -997,9 +986,10 @@ GameObject* Nearest(std::initializer_list<const GameManager::ObjectList*> lists,
   for (const GameManager::ObjectList* list : lists)
     for (auto& ref : *list) {
       GameObject* go = ref.get();
-      if (!go || (!anyActive && !go->active_in_hierarchy()) || !ok(*go)) continue;
+      if (!go || (!anyActive && !go->active_in_hierarchy())) continue;
       float d = Vec2::distance(from, Pos2(*go));
-      if (!best || d < bestDist) {
+      if (best && !(d < bestDist)) continue;
+      if (ok(*go)) {
         best = go;
         bestDist = d;
       }

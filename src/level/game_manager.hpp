@@ -16,6 +16,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/ui/text.hpp"
 #include "foundation/records/animal_data_dict.hpp"
 #include "foundation/records/game_manager_data_object.hpp"
@@ -282,13 +283,28 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   bool IsAlienExistExceptBoss() const;
   bool IsHasBossAlien() const;
   bool IsHasSurviveAnimal() const;
-  bool IsHasAnimalTortoiseExist() const;
+  bool IsHasAnimalTortoiseExist() const { return IsPetPresent(AnimailType::Tortoise); }
   bool IsHasAnimalLampFish() const;
-  // The first picked lamp fish, else the tadpole-made one; none while a change is made.
-  platform::GameObject* ObtainAnimalLampFish() const;
-  bool IsPetPresent(AnimailType type) const;
+  // The first picked lamp fish, else the tadpole-made one; none while a change is made. Every
+  // fish asks each frame, and most tanks have none.
+  platform::GameObject* ObtainAnimalLampFish() const {
+    return IsPetPresent(AnimailType::LampFish) ? FindAnimalLampFish() : nullptr;
+  }
+  // A picked pet of the kind, dead or alive, shown or not; or the tadpole-made pet once its change
+  // is done. Asked by every fish and falling coin each frame: the usual answer comes from the
+  // frame's picked kinds without a call.
+  bool IsPetPresent(AnimailType type) const {
+    if (IsAnimalPicked(type)) return true;
+    return !isKDouBShenging && theAnimalFromKDouBSheng && MadePetIs(type);
+  }
   int GetSurvivingAnimalCount() const;
-  bool IsAnimalPicked(AnimailType type) const;
+  bool IsAnimalPicked(AnimailType type) const {
+    const PickedKinds& k = pickedKinds_;
+    if (!k.valid || k.size != pickedAnimalList.size() || k.frame != platform::Time::frame_count()) RecountPickedKinds();
+    const int want = static_cast<int>(type);
+    if (want >= 0 && want < 64 && !k.unusual) return (k.mask >> want) & 1u;
+    return IsAnimalPickedByScan(want);
+  }
   platform::GameObject* ObtainKDouFromPickedAnimalList() const;
 
   // --- nearest queries: none or Global::NO_POSITION when nothing qualifies
@@ -484,4 +500,7 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   mutable PickedKinds pickedKinds_;
   [[gnu::noinline]] void RecountPickedKinds() const;
   [[gnu::noinline]] bool IsAnimalPickedByScan(int kind) const;
+  // The tadpole-made pet is of the kind.
+  bool MadePetIs(AnimailType type) const;
+  platform::GameObject* FindAnimalLampFish() const;
 };

@@ -103,7 +103,8 @@ const QueryRow kQueries[] = {
 };
 
 // Each row: nothing, then one that fails its condition, then candidates at distances 5, 3, 4 and
-// again 3 (in list order): the first at 3 wins, moved sideways only.
+// again 3 (in list order): the first at 3 wins, moved sideways only. Then one at 2 that fails the
+// condition and one at 2.5 that meets it: the one at 2.5 wins.
 TEST_F(NearestQueries, EachQueryFindsTheFirstNearestOrNothing) {
   for (const QueryRow& r : kQueries) {
     SCOPED_TRACE(r.name);
@@ -122,6 +123,11 @@ TEST_F(NearestQueries, EachQueryFindsTheFirstNearestOrNothing) {
       EXPECT_FLOAT_EQ(p.y, -3);
       EXPECT_NEAR(p.x, 0, r.sideways + 1e-5f);
     }
+    r.add(*this, {0, 2}, false);
+    r.add(*this, {0, -2.5f}, true);
+    Vec2 p = r.ask(gm());
+    EXPECT_FLOAT_EQ(p.y, -2.5f);
+    EXPECT_NEAR(p.x, 0, r.sideways + 1e-5f);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A piece of an object: renderers, colliders, behaviours. Owned by its GameObject.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/object.hpp"
@@ -22,6 +23,8 @@ class Component : public Object {
   virtual void describe(DumpFields& out) const;
   // This component as a Behaviour, or null: the engine asks on every lifecycle walk.
   Behaviour* as_behaviour() const { return behaviour_; }
+  // The contact hooks this behaviour overrides (ContactHook bits of game_object.hpp).
+  std::uint8_t contact_hooks() const { return contact_hooks_; }
 
  protected:
   Component() = default;
@@ -43,7 +46,7 @@ class Component : public Object {
   friend class Transform;
   GameObject* owner_ = nullptr;
   Behaviour* behaviour_ = nullptr;  // set by Behaviour's constructor
-  bool handles_contacts_ = false;   // a behaviour overriding a contact hook; set when added
+  std::uint8_t contact_hooks_ = 0;  // the contact hooks a behaviour overrides (ContactHook); set when added
   // A behaviour overriding on_update / on_late_update / on_fixed_update; set when added. The
   // frame calls only these.
   bool updates_ = true;

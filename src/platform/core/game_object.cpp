@@ -61,7 +61,10 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   std::erase_if(lookups_, [](const Lookup& l) { return l.found == nullptr; });
-  if (c.handles_contacts_) contact_handlers_.push_back(c.behaviour_);
+  if (c.contact_hooks_) {
+    contact_handlers_.push_back(c.behaviour_);
+    contact_hooks_ |= c.contact_hooks_;
+  }
   c.on_attached();
   engine_->on_component_added(*this, c);
 }

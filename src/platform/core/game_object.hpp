@@ -59,20 +59,30 @@ constexpr bool keeps_default_late_update() { return FrameHookTraits::keeps_late_
 template <class T>
 constexpr bool keeps_default_fixed_update() { return FrameHookTraits::keeps_fixed_update<T>(); }
 
-// Whether a class keeps Behaviour's three contact hooks as they are, so that contacts need not
-// be made for it. An override that is not public cannot be named here and counts as one.
+// Which contact hooks T overrides, as a mask of ContactHook bits; a hook left as Behaviour's
+// does nothing, so it need not be called. The hooks are looked up from a class derived from T,
+// which may see protected ones; a hook it cannot see (private, or T final) counts as overridden.
+enum ContactHook : std::uint8_t { kHookEnter = 1, kHookStay = 2, kHookExit = 4 };
 template <class T>
-constexpr bool keeps_default_contact_hooks() {
-  using Hook = void (Behaviour::*)(Collider2D&);
-  if constexpr (requires {
-                  &T::on_trigger_enter;
-                  &T::on_trigger_stay;
-                  &T::on_trigger_exit;
-                })
-    return std::is_same_v<decltype(&T::on_trigger_enter), Hook> &&
-           std::is_same_v<decltype(&T::on_trigger_stay), Hook> && std::is_same_v<decltype(&T::on_trigger_exit), Hook>;
+struct ContactHookProbe : T {
+  static constexpr std::uint8_t hooks() {
+    using Hook = void (Behaviour::*)(Collider2D&);
+    std::uint8_t h = kHookEnter | kHookStay | kHookExit;
+    if constexpr (requires { &ContactHookProbe::on_trigger_enter; })
+      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_enter), Hook>) h &= ~kHookEnter;
+    if constexpr (requires { &ContactHookProbe::on_trigger_stay; })
+      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_stay), Hook>) h &= ~kHookStay;
+    if constexpr (requires { &ContactHookProbe::on_trigger_exit; })
+      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_exit), Hook>) h &= ~kHookExit;
+    return h;
+  }
+};
+template <class T>
+constexpr std::uint8_t contact_hooks_of() {
+  if constexpr (std::is_final_v<T>)
+    return kHookEnter | kHookStay | kHookExit;
   else
-    return false;
+    return ContactHookProbe<T>::hooks();
 }
 
 class GameObject : public Object {
@@ -112,7 +122,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    owned->handles_contacts_ = owned->as_behaviour() && !keeps_default_contact_hooks<T>();
+    owned->contact_hooks_ = owned->as_behaviour() ? contact_hooks_of<T>() : 0;
     owned->updates_ = !keeps_default_update<T>();
     owned->late_updates_ = !keeps_default_late_update<T>();
     owned->fixed_updates_ = !keeps_default_fixed_update<T>();
@@ -171,6 +181,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Its behaviours that handle trigger contacts (override a contact hook), in the order added.
   const std::vector<Behaviour*>& contact_handlers() const { return contact_handlers_; }
+  // The ContactHook bits any of them overrides.
+  std::uint8_t contact_hooks() const { return contact_hooks_; }
 
   // Calls the named animation-event handler on every behaviour of this object.
   void send_message(std::string_view handler);
@@ -199,6 +211,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
   std::vector<Behaviour*> contact_handlers_;
+  std::uint8_t contact_hooks_ = 0;
 };
 
 }  // namespace platform

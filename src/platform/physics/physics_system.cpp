@@ -167,27 +167,34 @@ void PhysicsSystem::find_pairs() {
     const Entry& e = entries_[i];
     std::uint8_t flags = (e.trigger ? kTrigger : 0) | (e.handled ? kHandled : 0) | (reports_all(e.layer) ? kAnyLayer : 0);
     order_.push_back({e.bounds.x_min(), e.bounds.x_max(), e.bounds.y_min(), e.bounds.y_max(), e.reports, e.object,
-                      static_cast<std::uint32_t>(i), static_cast<std::int16_t>(e.layer), flags});
+                      static_cast<std::uint32_t>(i), e.collider->sweep_rank_, static_cast<std::int16_t>(e.layer), flags});
   }
   sort_sweep();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    const SweepKey& a = order_[i];
-    for (std::size_t j = i + 1; j < order_.size() && order_[j].x_min <= a.x_max; ++j) {
-      const SweepKey& b = order_[j];
-      if (b.y_min > a.y_max || a.y_min > b.y_max) continue;
-      if (!((a.flags | b.flags) & kTrigger) || !((a.flags | b.flags) & kHandled) || a.object == b.object) continue;
-      // Layers outside the matrix report to every layer.
-      if (!((a.flags | b.flags) & kAnyLayer) && !((a.reports >> b.layer) & 1u)) continue;
-      const Entry& e = entries_[a.entry];
-      const Entry& f = entries_[b.entry];
-      if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) continue;
-      bool e_first = e.collider->serial() < f.collider->serial();
-      Collider2D* lo = e_first ? e.collider : f.collider;
-      Collider2D* hi = e_first ? f.collider : e.collider;
-      pairs_.push_back({{lo->serial(), hi->serial()}, lo, hi});
-    }
+  // The sweep itself reads only the packed boxes; the rest of a key is read for the few pairs
+  // whose boxes meet.
+  boxes_.clear();
+  for (const SweepKey& k : order_) boxes_.push_back({k.x_min, k.x_max, k.y_min, k.y_max});
+  const SweepBox* box = boxes_.data();
+  const std::size_t n = boxes_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const float x_max = box[i].x_max, y_min = box[i].y_min, y_max = box[i].y_max;
+    for (std::size_t j = i + 1; j < n && box[j].x_min <= x_max; ++j)
+      if (!(box[j].y_min > y_max || y_min > box[j].y_max)) consider(order_[i], order_[j]);
   }
   std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+void PhysicsSystem::consider(const SweepKey& a, const SweepKey& b) {
+  if (!((a.flags | b.flags) & kTrigger) || !((a.flags | b.flags) & kHandled) || a.object == b.object) return;
+  // Layers outside the matrix report to every layer.
+  if (!((a.flags | b.flags) & kAnyLayer) && !((a.reports >> b.layer) & 1u)) return;
+  const Entry& e = entries_[a.entry];
+  const Entry& f = entries_[b.entry];
+  if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) return;
+  bool e_first = e.collider->serial() < f.collider->serial();
+  Collider2D* lo = e_first ? e.collider : f.collider;
+  Collider2D* hi = e_first ? f.collider : e.collider;
+  pairs_.push_back({{lo->serial(), hi->serial()}, lo, hi});
 }
 
 // ---------------------------------------------------------------- contacts
@@ -198,7 +205,7 @@ void PhysicsSystem::sort_sweep() {
   const auto by_x = [](const SweepKey& a, const SweepKey& b) { return a.x_min < b.x_min; };
   rank_slots_.assign(ranked_, UINT32_MAX);
   for (std::uint32_t i = 0; i < order_.size(); ++i) {
-    std::uint32_t rank = entries_[order_[i].entry].collider->sweep_rank_;
+    std::uint32_t rank = order_[i].last_rank;
     if (rank < ranked_) rank_slots_[rank] = i;
   }
   merge_scratch_.clear();
@@ -206,7 +213,7 @@ void PhysicsSystem::sort_sweep() {
     if (i != UINT32_MAX) merge_scratch_.push_back(order_[i]);
   const std::size_t known = merge_scratch_.size();
   for (const SweepKey& key : order_)
-    if (entries_[key.entry].collider->sweep_rank_ >= ranked_) merge_scratch_.push_back(key);
+    if (key.last_rank >= ranked_) merge_scratch_.push_back(key);
   order_.swap(merge_scratch_);
   for (std::size_t i = 1; i < known; ++i) {
     SweepKey key = order_[i];
@@ -270,7 +277,7 @@ void PhysicsSystem::deliver_exit(const Contact& c) {
     GameObject& go = self->game_object();
     // Only a survivor hears it: not an object that is leaving or being destroyed.
     if (!go.active_in_hierarchy() || being_destroyed(go)) continue;
-    notify(go, *other, Phase::Exit, {});
+    if (go.contact_hooks() & kHookExit) notify(go, *other, Phase::Exit, {});
   }
 }
 
@@ -295,7 +302,7 @@ void PhysicsSystem::deliver_current(const Event& e) {
     Phase phase = c.entered[side] ? e.phase : Phase::Enter;
     if (phase == Phase::Enter && c.entered[side]) continue;
     c.entered[side] = true;
-    notify(go, *other, phase, e.key);
+    if (go.contact_hooks() & hook_bit(phase)) notify(go, *other, phase, e.key);
   }
 }
 
@@ -304,13 +311,14 @@ void PhysicsSystem::notify(GameObject& to, Collider2D& other, Phase phase, const
   // appended, and a handler may free or deactivate either side.
   Ref<GameObject> to_ref(to);
   Ref<Collider2D> other_ref(other);
+  const std::uint8_t hook = hook_bit(phase);
   std::uint64_t seen = ended_;
   for (std::size_t i = 0;; ++i) {
     GameObject* go = to_ref.get();
     Collider2D* o = other_ref.get();
     if (!go || !o || !go->active_in_hierarchy() || i >= go->contact_handlers().size()) return;
     Behaviour* b = go->contact_handlers()[i];
-    if (!b->created()) continue;
+    if (!(b->contact_hooks() & hook) || !b->created()) continue;
     if (phase != Phase::Exit && ended_ != seen) {
       if (find_contact(key) == contacts_.end()) return;  // a handler ended it: no more calls for it
       seen = ended_;

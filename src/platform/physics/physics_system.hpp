@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/shape_2d.hpp"
@@ -68,6 +69,9 @@ class PhysicsSystem : public EngineSystem {
   };
   using Contacts = std::vector<Contact>;  // sorted by key
   enum class Phase : std::uint8_t { Enter, Stay, Exit };
+  static std::uint8_t hook_bit(Phase p) {
+    return p == Phase::Enter ? kHookEnter : p == Phase::Stay ? kHookStay : kHookExit;
+  }
   struct Entry {
     Collider2D* collider;
     const GameObject* object;
@@ -84,10 +88,16 @@ class PhysicsSystem : public EngineSystem {
     std::uint32_t reports;
     const GameObject* object;
     std::uint32_t entry;
+    std::uint32_t last_rank;  // the collider's place in the last sweep
     std::int16_t layer;
     std::uint8_t flags;
   };
   void sort_sweep();
+  struct SweepBox {
+    float x_min, x_max, y_min, y_max;
+  };
+  // A pair of keys whose boxes meet: made a contact pair if it reports and the shapes overlap.
+  void consider(const SweepKey& a, const SweepKey& b);
   struct Pair {
     Key key;
     Collider2D* first;
@@ -126,6 +136,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<std::uint32_t> rank_slots_;
   std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
+  std::vector<SweepBox> boxes_;  // order_'s boxes, packed
   std::vector<Contact> exits_;
   std::vector<Event> events_;
 };

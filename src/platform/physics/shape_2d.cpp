@@ -115,12 +115,10 @@ bool bounds_overlap(const Rect& r, const Rect& s) {
 
 }  // namespace
 
-Shape2D::Frame::Frame(Vec2 origin_, Vec2 scale_, float rotation_degrees) : origin(origin_), scale(scale_) {
-  if (rotation_degrees != 0) {
-    float r = rotation_degrees * mathf::deg2rad;
-    cos = std::cos(r);
-    sin = std::sin(r);
-  }
+void Shape2D::Frame::turn(float degrees) {
+  float r = degrees * mathf::deg2rad;
+  cos = std::cos(r);
+  sin = std::sin(r);
 }
 
 
@@ -133,16 +131,6 @@ void Shape2D::clear() {
   bounds = {};
 }
 
-void Shape2D::set_round(Vec2 from, Vec2 to, float r) {
-  clear();
-  if (!(r > 0) || !std::isfinite(r) || !finite(from) || !finite(to)) return;
-  type = Type::Round;
-  a = from;
-  b = to;
-  radius = r;
-  bounds = Rect::from_min_max({std::min(a.x, b.x) - r, std::min(a.y, b.y) - r},
-                              {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r});
-}
 
 void Shape2D::set_convex(const Vec2* corners, std::size_t count) {
   // finish_convex for a single piece, without its bookkeeping: boxes are remade every step.
@@ -169,23 +157,6 @@ void Shape2D::set_convex(const Vec2* corners, std::size_t count) {
   bounds = Rect::from_min_max(lo, hi);
 }
 
-void Shape2D::set_axis_rect(const Vec2 (&corners)[4]) {
-  const Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
-  const Vec2 hi{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
-  // No area exactly when a side has no length.
-  if (!finite(lo) || !finite(hi) || lo.x == hi.x || lo.y == hi.y) {
-    clear();
-    return;
-  }
-  type = Type::Convex;
-  axis_rect = true;
-  radius = 0;
-  points.resize(4);
-  for (std::size_t i = 0; i < 4; ++i) points[i] = corners[i];
-  piece_ends.resize(1);
-  piece_ends[0] = 4;
-  bounds = Rect::from_min_max(lo, hi);
-}
 
 void Shape2D::begin_convex() {
   clear();

@@ -35,11 +35,8 @@ void JLFish::on_start() {
 
 platform::SpriteRenderer* JLFish::spriteRenderer() const { return game_object().get_component<platform::SpriteRenderer>(); }
 
-FishTank* JLFish::tank() const {
-  // Asked many times a frame by every fish: the answer is kept while its component lives.
+FishTank* JLFish::FindTank() const {
   GameObject* gm = gameManager.get();
-  if (!gm) return nullptr;
-  if (platform::Component* c = tankComponent.get(); c && &c->game_object() == gm) return cachedTank;
   cachedTank = gm->get_component<FishTank>();
   tankComponent = dynamic_cast<platform::Component*>(cachedTank);
   return cachedTank;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/base_class.hpp"
+#include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "tank/fish/benzier_controll_point_info.hpp"
@@ -32,7 +33,13 @@ class JLFish : public BaseClass {
   void DismissJiEIcon();
 
   platform::SpriteRenderer* spriteRenderer() const;
-  FishTank* tank() const;
+  // Asked many times a frame by every fish: the answer is kept while its component lives.
+  FishTank* tank() const {
+    const platform::GameObject* gm = gameManager.get();
+    if (!gm) return nullptr;
+    if (platform::Component* c = tankComponent.get(); c && &c->game_object() == gm) return cachedTank;
+    return FindTank();
+  }
   static std::string GetRandomString();
 
   platform::Ref<platform::GameObject> jiEIconObject;
@@ -95,6 +102,7 @@ class JLFish : public BaseClass {
   void on_start() override;
 
  private:
+  FishTank* FindTank() const;
   bool HasTShu(FishTShuProperty p) const { return isXNiLevelFish && xniFishData.tshuProperty == p; }
   void ApplyXNiColor();
 };

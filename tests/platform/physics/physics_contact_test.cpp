@@ -143,6 +143,52 @@ TEST(TriggerContacts, OnlyPairsThatSomeoneHearsAndWhoseLayersReportAreMade) {
   EXPECT_EQ(ear.enters, 2);
 }
 
+// Behaviours that each override one hook, one of them privately: each hears its own hook at the
+// moments a full listener would, and the calls keep the order the behaviours were added in.
+struct EnterOnly : Behaviour {
+  explicit EnterOnly(Log& l) : log(&l) {}
+  void on_trigger_enter(Collider2D&) override { log->push_back("enter"); }
+  Log* log;
+};
+struct StayOnly : Behaviour {
+  explicit StayOnly(Log& l) : log(&l) {}
+  void on_trigger_stay(Collider2D&) override { log->push_back("stay"); }
+  Log* log;
+};
+class PrivateExit : public Behaviour {
+ public:
+  explicit PrivateExit(Log& l) : log(&l) {}
+
+ private:
+  void on_trigger_exit(Collider2D&) override { log->push_back("exit"); }
+  Log* log;
+};
+
+TEST(TriggerContacts, BehavioursOverridingOneHookHearItAtTheirMoments) {
+  Log log;
+  Engine engine;
+  GameObject& a = engine.create_object("A");
+  a.add_component<BoxCollider2D>(Vec2{1, 1}).is_trigger = true;
+  a.add_component<StayOnly>(log);
+  a.add_component<PrivateExit>(log);
+  a.add_component<EnterOnly>(log);
+  GameObject& b = engine.create_object("B");
+  b.add_component<BoxCollider2D>(Vec2{1, 1});
+  frames(engine, 2);
+  EXPECT_EQ(log, (Log{"enter"}));
+  frames(engine, 2);
+  EXPECT_EQ(log, (Log{"enter", "stay", "stay"}));
+  b.transform().set_position({5, 0});
+  frames(engine, 1);
+  EXPECT_EQ(log, (Log{"enter", "stay", "stay", "exit"}));
+  // A side that only hears exits still ends its contact when it leaves the world.
+  log.clear();
+  b.transform().set_position({0, 0});
+  frames(engine, 1);
+  b.set_active(false);
+  EXPECT_EQ(log, (Log{"enter", "exit"}));
+}
+
 TEST(TriggerContacts, EveryCreatedBehaviourHearsEvenWhenDisabled) {
   World w;
   GameObject& a = w.add("A", {0, 0}, true);
