@@ -1,6 +1,7 @@
 #include "platform/physics/physics_system.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "platform/core/behaviour.hpp"
@@ -141,7 +142,7 @@ void PhysicsSystem::integrate(float dt) {
 }
 
 void PhysicsSystem::find_pairs() {
-  entries_.clear();
+  keys_.clear();
   pairs_.clear();
   if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
   for (Collider2D* c : colliders_) {
@@ -150,50 +151,50 @@ void PhysicsSystem::find_pairs() {
       c->sweep_rank_ = UINT32_MAX;
       continue;
     }
-    Shape2D& shape = shapes_[entries_.size()];
+    Shape2D& shape = shapes_[keys_.size()];
     c->compute_world_shape(shape);
     if (shape.type == Shape2D::Type::None) {
       c->sweep_rank_ = UINT32_MAX;
       continue;
     }
     const GameObject& go = c->game_object();
-    entries_.push_back({c, &go, entries_.size(), shape.bounds, Physics2D::layers_reported_by(go.layer()), go.layer(),
-                        c->is_trigger, !go.contact_handlers().empty()});
+    const int layer = go.layer();
+    const std::uint8_t flags =
+        (c->is_trigger ? kTrigger : 0) | (go.contact_hooks() ? kHandled : 0) | (reports_all(layer) ? kAnyLayer : 0);
+    const Rect& b = shape.bounds;
+    keys_.push_back({b.x_min(), b.x_max(), b.y_min(), b.y_max(), Physics2D::layers_reported_by(layer), &go, c,
+                     c->sweep_rank_, static_cast<std::int16_t>(layer), flags});
   }
-  // Sort and sweep along x: only boxes whose x ranges meet are compared. The sweep reads small
-  // keys that hold all it tests, so the entries themselves are touched only for the pairs.
-  order_.clear();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    std::uint8_t flags = (e.trigger ? kTrigger : 0) | (e.handled ? kHandled : 0) | (reports_all(e.layer) ? kAnyLayer : 0);
-    order_.push_back({e.bounds.x_min(), e.bounds.x_max(), e.bounds.y_min(), e.bounds.y_max(), e.reports, e.object,
-                      static_cast<std::uint32_t>(i), e.collider->sweep_rank_, static_cast<std::int16_t>(e.layer), flags});
-  }
+  // Sort and sweep along x: only boxes whose x ranges meet are compared. The sweep reads only
+  // the packed boxes, in x order; the rest of a key is read for the few pairs whose boxes meet.
   sort_sweep();
-  // The sweep itself reads only the packed boxes; the rest of a key is read for the few pairs
-  // whose boxes meet.
-  boxes_.clear();
-  for (const SweepKey& k : order_) boxes_.push_back({k.x_min, k.x_max, k.y_min, k.y_max});
+  const std::size_t n = order_.size();
+  boxes_.resize(n + 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const SweepKey& k = keys_[order_[i].key];
+    boxes_[i] = {k.x_min, k.x_max, k.y_min, k.y_max};
+  }
+  // A last box that no box reaches (NaN compares false) ends every inner loop.
+  boxes_[n].x_min = std::numeric_limits<float>::quiet_NaN();
   const SweepBox* box = boxes_.data();
-  const std::size_t n = boxes_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const float x_max = box[i].x_max, y_min = box[i].y_min, y_max = box[i].y_max;
-    for (std::size_t j = i + 1; j < n && box[j].x_min <= x_max; ++j)
-      if (!(box[j].y_min > y_max || y_min > box[j].y_max)) consider(order_[i], order_[j]);
+    for (std::size_t j = i + 1; box[j].x_min <= x_max; ++j)
+      if (!(box[j].y_min > y_max || y_min > box[j].y_max)) consider(order_[i].key, order_[j].key);
   }
   std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }
 
-void PhysicsSystem::consider(const SweepKey& a, const SweepKey& b) {
+void PhysicsSystem::consider(std::uint32_t ka, std::uint32_t kb) {
+  const SweepKey& a = keys_[ka];
+  const SweepKey& b = keys_[kb];
   if (!((a.flags | b.flags) & kTrigger) || !((a.flags | b.flags) & kHandled) || a.object == b.object) return;
   // Layers outside the matrix report to every layer.
   if (!((a.flags | b.flags) & kAnyLayer) && !((a.reports >> b.layer) & 1u)) return;
-  const Entry& e = entries_[a.entry];
-  const Entry& f = entries_[b.entry];
-  if (!Shape2D::overlap(shapes_[e.shape], shapes_[f.shape])) return;
-  bool e_first = e.collider->serial() < f.collider->serial();
-  Collider2D* lo = e_first ? e.collider : f.collider;
-  Collider2D* hi = e_first ? f.collider : e.collider;
+  if (!Shape2D::overlap(shapes_[ka], shapes_[kb])) return;
+  bool a_first = a.collider->serial() < b.collider->serial();
+  Collider2D* lo = a_first ? a.collider : b.collider;
+  Collider2D* hi = a_first ? b.collider : a.collider;
   pairs_.push_back({{lo->serial(), hi->serial()}, lo, hi});
 }
 
@@ -202,21 +203,18 @@ void PhysicsSystem::consider(const SweepKey& a, const SweepKey& b) {
 void PhysicsSystem::sort_sweep() {
   // The keys are laid out in the last sweep's order (newcomers after), which the bodies moved
   // since have hardly changed: an insertion sort puts that right in a pass or two.
-  const auto by_x = [](const SweepKey& a, const SweepKey& b) { return a.x_min < b.x_min; };
+  const auto by_x = [](const Sorted& a, const Sorted& b) { return a.x_min < b.x_min; };
   rank_slots_.assign(ranked_, UINT32_MAX);
-  for (std::uint32_t i = 0; i < order_.size(); ++i) {
-    std::uint32_t rank = order_[i].last_rank;
-    if (rank < ranked_) rank_slots_[rank] = i;
-  }
-  merge_scratch_.clear();
+  for (std::uint32_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i].last_rank < ranked_) rank_slots_[keys_[i].last_rank] = i;
+  order_.clear();
   for (std::uint32_t i : rank_slots_)
-    if (i != UINT32_MAX) merge_scratch_.push_back(order_[i]);
-  const std::size_t known = merge_scratch_.size();
-  for (const SweepKey& key : order_)
-    if (key.last_rank >= ranked_) merge_scratch_.push_back(key);
-  order_.swap(merge_scratch_);
+    if (i != UINT32_MAX) order_.push_back({keys_[i].x_min, i});
+  const std::size_t known = order_.size();
+  for (std::uint32_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i].last_rank >= ranked_) order_.push_back({keys_[i].x_min, i});
   for (std::size_t i = 1; i < known; ++i) {
-    SweepKey key = order_[i];
+    Sorted key = order_[i];
     std::size_t j = i;
     for (; j > 0 && key.x_min < order_[j - 1].x_min; --j) order_[j] = order_[j - 1];
     order_[j] = key;
@@ -225,8 +223,7 @@ void PhysicsSystem::sort_sweep() {
     std::sort(order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
     std::inplace_merge(order_.begin(), order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
   }
-  for (std::size_t i = 0; i < order_.size(); ++i)
-    entries_[order_[i].entry].collider->sweep_rank_ = static_cast<std::uint32_t>(i);
+  for (std::size_t i = 0; i < order_.size(); ++i) keys_[order_[i].key].collider->sweep_rank_ = static_cast<std::uint32_t>(i);
   ranked_ = order_.size();
 }
 

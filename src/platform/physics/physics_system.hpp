@@ -72,32 +72,29 @@ class PhysicsSystem : public EngineSystem {
   static std::uint8_t hook_bit(Phase p) {
     return p == Phase::Enter ? kHookEnter : p == Phase::Stay ? kHookStay : kHookExit;
   }
-  struct Entry {
-    Collider2D* collider;
-    const GameObject* object;
-    std::size_t shape;
-    Rect bounds;
-    std::uint32_t reports;  // layers this one's layer reports to
-    int layer;
-    bool trigger;
-    bool handled;  // its object has a behaviour that handles contacts
-  };
   enum : std::uint8_t { kTrigger = 1, kHandled = 2, kAnyLayer = 4 };
+  // A collider in the world this step, with all the sweep tests; its shape is shapes_ at the
+  // same index.
   struct SweepKey {
     float x_min, x_max, y_min, y_max;
-    std::uint32_t reports;
+    std::uint32_t reports;  // layers this one's layer reports to
     const GameObject* object;
-    std::uint32_t entry;
+    Collider2D* collider;
     std::uint32_t last_rank;  // the collider's place in the last sweep
     std::int16_t layer;
     std::uint8_t flags;
+  };
+  // A key's place along x.
+  struct Sorted {
+    float x_min;
+    std::uint32_t key;
   };
   void sort_sweep();
   struct SweepBox {
     float x_min, x_max, y_min, y_max;
   };
-  // A pair of keys whose boxes meet: made a contact pair if it reports and the shapes overlap.
-  void consider(const SweepKey& a, const SweepKey& b);
+  // Two keys whose boxes meet: made a contact pair if they report and the shapes overlap.
+  void consider(std::uint32_t a, std::uint32_t b);
   struct Pair {
     Key key;
     Collider2D* first;
@@ -130,13 +127,12 @@ class PhysicsSystem : public EngineSystem {
 
   // Scratch kept between steps so a step does not allocate once warmed up.
   std::vector<Shape2D> shapes_;
-  std::vector<Entry> entries_;
-  std::vector<SweepKey> order_;
-  std::vector<SweepKey> merge_scratch_;    // sort_sweep's scratch
+  std::vector<SweepKey> keys_;
+  std::vector<Sorted> order_;
   std::vector<std::uint32_t> rank_slots_;
   std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
-  std::vector<SweepBox> boxes_;  // order_'s boxes, packed
+  std::vector<SweepBox> boxes_;  // the keys' boxes in order_, packed, and one to stop at
   std::vector<Contact> exits_;
   std::vector<Event> events_;
 };
