@@ -147,17 +147,25 @@ void PhysicsSystem::find_pairs() {
   if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
   for (Collider2D* c : colliders_) {
     if (!c) continue;
-    if (!c->in_world()) {
+    // in_world, with only a child's parents walked.
+    const GameObject& go = c->game_object();
+    const Transform& t = go.transform();
+    if (!c->enabled_ || !go.active_in_hierarchy() || go.destroying() || (t.parent() && being_destroyed(go))) {
       c->sweep_rank_ = UINT32_MAX;
       continue;
     }
     Shape2D& shape = shapes_[keys_.size()];
-    c->compute_world_shape(shape);
+    // compute_world_shape, with a root's frame read straight from its local values.
+    if (t.parent()) {
+      c->compute_world_shape(shape);
+    } else {
+      const Vec3 p = t.local_position(), scale = t.local_scale();
+      c->build_shape(Shape2D::Frame({p.x, p.y}, {scale.x, scale.y}, t.local_rotation_z()), shape);
+    }
     if (shape.type == Shape2D::Type::None) {
       c->sweep_rank_ = UINT32_MAX;
       continue;
     }
-    const GameObject& go = c->game_object();
     const int layer = go.layer();
     const std::uint8_t flags =
         (c->is_trigger ? kTrigger : 0) | (go.contact_hooks() ? kHandled : 0) | (reports_all(layer) ? kAnyLayer : 0);
