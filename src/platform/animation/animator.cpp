@@ -271,7 +271,9 @@ void Animator::update(float dt) {
       if (!fire(std::min(time_, length), serial)) return;
     }
   }
-  try_transitions();
+  // Most frames nothing changed that a transition could hear: skip the call.
+  controller_->prepare();
+  if (reconsider_ || state_->has_timed_exit || controller_->any_state_has_timed_exit()) try_transitions();
 }
 
 bool Animator::holds(const AnimatorTransition& t) const {
