@@ -108,6 +108,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Profile/LevelWith200Fish", [](benchmark::State& s) {
       RunLevel(s, {200, 0, 0, 0});
     })->Iterations(n);
+    benchmark::RegisterBenchmark("Profile/LevelWith100Fish", [](benchmark::State& s) {
+      RunLevel(s, {100, 0, 0, 0});
+    })->Iterations(n);
+    benchmark::RegisterBenchmark("Profile/LevelWith50Fish", [](benchmark::State& s) {
+      RunLevel(s, {50, 0, 0, 0});
+    })->Iterations(n);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -23,9 +23,15 @@ bool TopBarLayout::Shown(const GameObject& go) const {
 void TopBarLayout::on_late_update() {
   // What the layout depends on: the screen and which controls take room.
   const platform::ScreenState& s = game_object().engine().screen();
+  // Compared in place, without building a key every frame.
+  bool same = laidOutFor_.size() == controls.size() + 2 && laidOutFor_[0] == s.width && laidOutFor_[1] == s.height;
+  for (std::size_t i = 0; same && i < controls.size(); ++i) {
+    GameObject* c = controls[i].get();
+    same = laidOutFor_[i + 2] == (c && Shown(*c) ? 1 : 0);
+  }
+  if (same) return;
   std::vector<int> key{s.width, s.height};
   for (const auto& c : controls) key.push_back(c && Shown(*c) ? 1 : 0);
-  if (key == laidOutFor_) return;
   laidOutFor_ = std::move(key);
   Layout();
 }

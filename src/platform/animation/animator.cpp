@@ -69,14 +69,16 @@ int Animator::index_of(std::string_view name, AnimatorParameterType type, bool r
   if (i >= 0 && static_cast<std::size_t>(i) < values_.size() &&
       controller_->parameters()[static_cast<std::size_t>(i)].type == type)
     return i;
-  if (report) {
-    std::string where = "animator on \"" + game_object().name() + "\": ";
-    if (i < 0)
-      Log::warn(where + "no parameter \"" + std::string(name) + "\"");
-    else
-      Log::warn(where + "parameter \"" + std::string(name) + "\" is not a " + type_word(type));
-  }
+  if (report) report_bad_parameter(name, type, i >= 0);
   return -1;
+}
+
+void Animator::report_bad_parameter(std::string_view name, AnimatorParameterType type, bool exists) const {
+  std::string where = "animator on \"" + game_object().name() + "\": ";
+  if (!exists)
+    Log::warn(where + "no parameter \"" + std::string(name) + "\"");
+  else
+    Log::warn(where + "parameter \"" + std::string(name) + "\" is not a " + type_word(type));
 }
 
 void Animator::store(int index, double value) {
@@ -139,7 +141,7 @@ void Animator::enter(const AnimatorState& state, float start_time) {
   bool looping = state.clip && state.clip->looping() && length > 0;
   loop_ = looping ? static_cast<int>(std::floor(start_time / length)) : 0;
   float local = looping ? start_time - static_cast<float>(loop_) * length : std::min(start_time, length);
-  cursor_ = start_time > 0 ? local : -1;  // from the very start, events at time 0 run too
+  set_cursor(start_time > 0 ? local : -1);  // from the very start, events at time 0 run too
 }
 
 const std::string& Animator::current_state_name() const {
@@ -183,20 +185,48 @@ bool Animator::still_playing(unsigned serial) const {
   return serial == serial_ && state_ && game_object().active_in_hierarchy();
 }
 
+namespace {
+// The first entry after clip time t; entries are kept in time order.
+template <class Entry>
+std::size_t first_after(const std::vector<Entry>& list, float t) {
+  auto it = std::upper_bound(list.begin(), list.end(), t, [](float v, const Entry& x) { return v < x.time; });
+  return static_cast<std::size_t>(it - list.begin());
+}
+}  // namespace
+
+void Animator::set_cursor(float t) {
+  cursor_ = t;
+  if (!state_ || !state_->clip) {
+    next_event_ = next_key_ = 0;
+    return;
+  }
+  next_event_ = first_after(state_->clip->events(), t);
+  next_key_ = first_after(state_->clip->keys(), t);
+}
+
 bool Animator::fire(float to, unsigned serial) {
   const AnimationClip& clip = *state_->clip;
   const auto& events = clip.events();
   const auto& keys = clip.keys();
-  std::size_t e = 0, k = 0;
-  float from = cursor_;
-  cursor_ = std::max(cursor_, to);  // a handler that re-enters this state starts a new cursor
+  // What lies at or before the cursor ran already; most frames nothing falls in (cursor, to].
+  // A handler that re-enters this state starts a new cursor.
+  std::size_t e = next_event_, k = next_key_;
+  if (to > cursor_) {
+    cursor_ = to;
+    while (next_event_ < events.size() && events[next_event_].time <= to) ++next_event_;
+    while (next_key_ < keys.size() && keys[next_key_].time <= to) ++next_key_;
+  }
+  if (e == next_event_ && k == next_key_) return true;
+  return run_due(e, k, to, serial);
+}
+
+bool Animator::run_due(std::size_t e, std::size_t k, float to, unsigned serial) {
+  const AnimationClip& clip = *state_->clip;
+  const auto& events = clip.events();
+  const auto& keys = clip.keys();
   while (e < events.size() || k < keys.size()) {
     bool key_next = k < keys.size() && (e >= events.size() || keys[k].time <= events[e].time);
     float t = key_next ? keys[k].time : events[e].time;
-    if (t <= from) {
-      key_next ? ++k : ++e;
-      continue;
-    }
     if (t > to) break;
     if (key_next) {
       if (keys[k].apply) keys[k].apply(game_object());
@@ -229,6 +259,7 @@ void Animator::update(float dt) {
         if (!fire(length, serial)) return;
         ++loop_;
         cursor_ = -1;
+        next_event_ = next_key_ = 0;
         local -= length;
       }
       if (budget < 0) {  // skipped loops: catch the count up without their events
@@ -240,7 +271,9 @@ void Animator::update(float dt) {
       if (!fire(std::min(time_, length), serial)) return;
     }
   }
-  try_transitions();
+  // Most frames nothing changed that a transition could hear: skip the call.
+  controller_->prepare();
+  if (reconsider_ || state_->has_timed_exit || controller_->any_state_has_timed_exit()) try_transitions();
 }
 
 bool Animator::holds(const AnimatorTransition& t) const {

@@ -73,10 +73,15 @@ class Animator : public Component {
 
  private:
   int index_of(std::string_view name, AnimatorParameterType type, bool report) const;
+  [[gnu::cold, gnu::noinline]] void report_bad_parameter(std::string_view name, AnimatorParameterType type,
+                                                         bool exists) const;
   void reset_parameters();
   void enter(const AnimatorState& state, float start_time);
   // Runs events and keys in (cursor_, to] of the current loop; false if they changed the state.
   bool fire(float to, unsigned serial);
+  // Runs them from events[e] and keys[k] on, in time order, up to clip time to.
+  [[gnu::noinline]] bool run_due(std::size_t e, std::size_t k, float to, unsigned serial);
+  void set_cursor(float t);
   bool still_playing(unsigned serial) const;
   bool holds(const AnimatorTransition& t) const;
   bool try_transitions();
@@ -89,6 +94,8 @@ class Animator : public Component {
   float time_ = 0;     // seconds into the state, every loop counted
   int loop_ = 0;       // loops finished of a looping clip
   float cursor_ = -1;  // clip time up to which events ran in this loop
+  // The first event and key after the cursor in the current clip (both lists are in time order).
+  std::size_t next_event_ = 0, next_key_ = 0;
   bool updated_ = false;
   unsigned serial_ = 0;  // changes with every state entered
   // Transitions without an exit time depend on the parameters alone: after a try that took none,

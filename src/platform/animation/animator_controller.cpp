@@ -9,6 +9,7 @@ AnimatorController& AnimatorController::add_parameter(std::string name, Animator
   if (int i = parameter_index(name); i >= 0) {
     parameters_[static_cast<std::size_t>(i)] = {std::move(name), type, value};
   } else {
+    keys_.push_back(NameKey::of(name));
     parameters_.push_back({std::move(name), type, value});
   }
   return *this;
@@ -77,12 +78,6 @@ AnimatorState* AnimatorController::state_named(std::string_view name) {
   for (AnimatorState& s : states_)
     if (s.name == name) return &s;
   return nullptr;
-}
-
-int AnimatorController::parameter_index(std::string_view name) const {
-  for (std::size_t i = 0; i < parameters_.size(); ++i)
-    if (parameters_[i].name == name) return static_cast<int>(i);
-  return -1;
 }
 
 void AnimatorController::resolve() const {

@@ -2,6 +2,8 @@
 // A state machine for an animator, as content describes it: parameters, states each playing one
 // clip, transitions with conditions and exit times, transitions from any state, a default state.
 // Shared by every animator that uses it and never changed while they play.
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,8 +85,14 @@ class AnimatorController {
   const std::vector<AnimatorTransition>& any_state_transitions() const { return any_state_; }
   const AnimatorState* default_state() const;
   const AnimatorState* find_state(std::string_view name) const;
-  // Index into parameters(), or -1.
-  int parameter_index(std::string_view name) const;
+  // Index into parameters(), or -1. Animators ask it on every set and get, so names are compared
+  // by a key made of their length and their first and last eight bytes.
+  int parameter_index(std::string_view name) const {
+    const NameKey key = NameKey::of(name);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+      if (keys_[i] == key && (name.size() <= 16 || parameters_[i].name == name)) return static_cast<int>(i);
+    return -1;
+  }
 
   // Problems in the data (unknown states or parameters, conditions that do not fit their
   // parameter's type), one line each; empty when the controller is sound.
@@ -104,8 +112,35 @@ class AnimatorController {
   AnimatorController& add_parameter(std::string name, AnimatorParameterType type, double value);
   AnimatorState* state_named(std::string_view name);
 
+  // Up to sixteen bytes, the length and the two eight-byte ends cover the whole name.
+  struct NameKey {
+    std::uint64_t head = 0, tail = 0;
+    std::size_t size = 0;
+    bool operator==(const NameKey&) const = default;
+    static NameKey of(std::string_view s) {
+      NameKey k;
+      k.size = s.size();
+      const char* p = s.data();
+      if (k.size >= 8) {
+        std::memcpy(&k.head, p, 8);
+        std::memcpy(&k.tail, p + k.size - 8, 8);
+      } else if (k.size >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + k.size - 4, 4);
+        k.head = a;
+        k.tail = b;
+      } else if (k.size > 0) {
+        k.head = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[k.size / 2]) << 8 |
+                 static_cast<unsigned char>(p[k.size - 1]) << 16;
+      }
+      return k;
+    }
+  };
+
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
+  std::vector<NameKey> keys_;  // one per parameter
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> any_state_;
   std::string default_state_;

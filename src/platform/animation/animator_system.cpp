@@ -6,12 +6,15 @@
 
 namespace platform {
 
-void AnimatorSystem::add(Animator& animator) { animators_.emplace_back(&animator); }
+void AnimatorSystem::add(Animator& animator) { animators_.push_back(&animator); }
 
 void AnimatorSystem::remove(Animator& animator) {
-  for (auto& r : animators_)
-    if (r.get() == &animator) r.reset();
-  if (!updating_) std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+  if (!updating_) {
+    std::erase(animators_, &animator);
+    return;
+  }
+  std::replace(animators_.begin(), animators_.end(), &animator, static_cast<Animator*>(nullptr));
+  holes_ = true;
 }
 
 void AnimatorSystem::frame_update(float dt, float unscaled_dt) {
@@ -19,11 +22,14 @@ void AnimatorSystem::frame_update(float dt, float unscaled_dt) {
   // Animators made by an event handler start on the next frame.
   std::size_t n = animators_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Animator* a = animators_[i].get();
+    Animator* a = animators_[i];
     if (a) a->update(a->unscaled_time ? unscaled_dt : dt);
   }
   updating_ = false;
-  std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+  if (holes_) {
+    holes_ = false;
+    std::erase(animators_, nullptr);
+  }
 }
 
 }  // namespace platform

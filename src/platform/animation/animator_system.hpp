@@ -18,8 +18,11 @@ class AnimatorSystem : public EngineSystem {
   void frame_update(float dt, float unscaled_dt) override;
 
  private:
-  std::vector<Ref<Animator>> animators_;
+  // Plain pointers: every animator leaves through remove() before it is freed. Null while an
+  // update runs, packed after it.
+  std::vector<Animator*> animators_;
   bool updating_ = false;
+  bool holes_ = false;
 };
 
 }  // namespace platform

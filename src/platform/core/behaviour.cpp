@@ -81,12 +81,20 @@ Behaviour::TimerId Behaviour::every_frame(std::function<bool()> step) {
 
 void Behaviour::cancel(TimerId id) {
   for (Timer& t : timers_)
-    if (t.id == id) t.dead = true;
+    if (t.id == id) {
+      t.dead = true;
+      has_dead_timers_ = true;
+    }
 }
 
 void Behaviour::cancel_all_timers() {
+  if (timers_.empty()) return;
   for (Timer& t : timers_) t.dead = true;
-  if (!ticking_) timers_.clear();
+  has_dead_timers_ = true;
+  if (ticking_) return;
+  timers_.clear();
+  has_dead_timers_ = false;
+  if (watched_) game_object().engine().timer_owners_changed_ = true;
 }
 
 bool Behaviour::timer_pending(TimerId id) const {
@@ -99,7 +107,6 @@ int Behaviour::pending_timer_count() const {
 
 void Behaviour::tick_timers() {
   const TimeState& time = game_object().engine().time();
-  Ref<Behaviour> self(this);
   bool outer = !ticking_;
   ticking_ = true;
   for (std::size_t i = 0; i < timers_.size(); ++i) {
@@ -118,35 +125,45 @@ void Behaviour::tick_timers() {
         due = true;
         break;
     }
-    if (!due) continue;
-    if (t.kind == TimerKind::Frame) {
-      TimerId id = t.id;
-      auto step = t.step;
-      bool keep = step();
-      if (!self) return;  // the step destroyed its owner: nothing more to touch
-      if (!keep) cancel(id);
-      continue;
-    }
-    auto fn = t.fn;
-    if (t.repeating) {
-      if (t.kind == TimerKind::Game) {
-        t.elapsed -= t.wait;
-        if (t.elapsed >= t.interval) t.elapsed = 0;  // no burst after a long frame
-      } else {
-        t.elapsed += t.wait;
-        if (time.real_time - t.elapsed >= t.interval) t.elapsed = time.real_time;
-      }
-      t.wait = t.interval;
-    } else {
-      t.dead = true;
-    }
-    fn();
-    if (!self) return;
+    if (due && !run_timer(i, time)) return;  // it destroyed its owner: nothing more to touch
   }
   if (outer) {
     ticking_ = false;
-    std::erase_if(timers_, [](const Timer& t) { return t.dead; });
+    if (has_dead_timers_) {
+      has_dead_timers_ = false;
+      std::erase_if(timers_, [](const Timer& t) { return t.dead; });
+      if (timers_.empty()) game_object().engine().timer_owners_changed_ = true;
+    }
   }
+}
+
+bool Behaviour::run_timer(std::size_t i, const TimeState& time) {
+  Ref<Behaviour> self(this);
+  Timer& t = timers_[i];
+  if (t.kind == TimerKind::Frame) {
+    TimerId id = t.id;
+    auto step = t.step;
+    bool keep = step();
+    if (!self) return false;
+    if (!keep) cancel(id);
+    return true;
+  }
+  auto fn = t.fn;
+  if (t.repeating) {
+    if (t.kind == TimerKind::Game) {
+      t.elapsed -= t.wait;
+      if (t.elapsed >= t.interval) t.elapsed = 0;  // no burst after a long frame
+    } else {
+      t.elapsed += t.wait;
+      if (time.real_time - t.elapsed >= t.interval) t.elapsed = time.real_time;
+    }
+    t.wait = t.interval;
+  } else {
+    t.dead = true;
+    has_dead_timers_ = true;
+  }
+  fn();
+  return static_cast<bool>(self);
 }
 
 void Behaviour::add_event_handler(std::string name, std::function<void()> fn) {

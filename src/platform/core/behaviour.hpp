@@ -15,6 +15,7 @@ namespace platform {
 
 class Collider2D;
 struct FrameHookTraits;
+struct TimeState;
 
 class Behaviour : public Component {
  public:
@@ -81,6 +82,8 @@ class Behaviour : public Component {
   };
   TimerId add_timer(Timer t);
   void tick_timers();
+  // Runs the due timers_[i]; false if that freed this behaviour.
+  [[gnu::noinline]] bool run_timer(std::size_t i, const TimeState& time);
 
   bool enabled_ = true;
   bool created_ = false;
@@ -89,6 +92,7 @@ class Behaviour : public Component {
   bool start_queued_ = false;
   bool ticking_ = false;
   bool watched_ = false;  // listed among the engine's timer owners
+  bool has_dead_timers_ = false;  // some of timers_ wait to be swept
   std::vector<Timer> timers_;
   std::unordered_map<std::string, std::function<void()>> event_handlers_;
 };

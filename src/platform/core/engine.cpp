@@ -275,17 +275,19 @@ void Engine::run_fixed_steps() {
 void Engine::tick_timers() {
   std::size_t n = timer_owners_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = timer_owners_[i].get()) b->tick_timers();
+    if (Behaviour* b = timer_owners_[i]; b && !b->timers_.empty()) b->tick_timers();
   }
-  std::erase_if(timer_owners_, [](const Ref<Behaviour>& r) {
-    Behaviour* b = r.get();
-    if (!b) return true;
-    if (b->timers_.empty()) {
-      b->watched_ = false;
-      return true;
-    }
-    return false;
-  });
+  if (timer_owners_changed_) {
+    timer_owners_changed_ = false;
+    std::erase_if(timer_owners_, [](Behaviour* b) {
+      if (!b) return true;
+      if (b->timers_.empty()) {
+        b->watched_ = false;
+        return true;
+      }
+      return false;
+    });
+  }
 
   if (!delayed_destroys_.empty()) {
     std::vector<GameObject*> due;
@@ -436,6 +438,12 @@ void Engine::forget_behaviour(Behaviour& b) {
   forget(updaters_, b.updates_);
   forget(late_updaters_, b.late_updates_);
   forget(fixed_updaters_, b.fixed_updates_);
+  if (b.watched_) {
+    auto it = std::find(timer_owners_.begin(), timer_owners_.end(), &b);
+    if (it != timer_owners_.end()) *it = nullptr;
+    b.watched_ = false;
+    timer_owners_changed_ = true;
+  }
 }
 
 void Engine::pack_hook_lists() {

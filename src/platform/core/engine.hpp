@@ -169,7 +169,10 @@ class Engine {
   bool hook_lists_have_holes_ = false;
   std::vector<Ref<Behaviour>> pending_start_;
   std::vector<Ref<Behaviour>> pending_create_;         // waiting for the build to end
-  std::vector<Ref<Behaviour>> timer_owners_;
+  // Behaviours with waits, in the order they first had one; null once freed. Swept only when one
+  // ran out of waits or was freed.
+  std::vector<Behaviour*> timer_owners_;
+  bool timer_owners_changed_ = false;
   struct DelayedDestroy {
     Ref<GameObject> object;
     double remaining;

@@ -144,6 +144,7 @@ void PhysicsSystem::integrate(float dt) {
 void PhysicsSystem::find_pairs() {
   keys_.clear();
   pairs_.clear();
+  for (Group& g : groups_) g.count = 0;
   if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
   for (Collider2D* c : colliders_) {
     if (!c) continue;
@@ -170,27 +171,93 @@ void PhysicsSystem::find_pairs() {
     const std::uint8_t flags =
         (c->is_trigger ? kTrigger : 0) | (go.contact_hooks() ? kHandled : 0) | (reports_all(layer) ? kAnyLayer : 0);
     const Rect& b = shape.bounds;
-    keys_.push_back({b.x_min(), b.x_max(), b.y_min(), b.y_max(), Physics2D::layers_reported_by(layer), &go, c,
-                     c->sweep_rank_, static_cast<std::int16_t>(layer), flags});
+    const std::uint32_t reports = Physics2D::layers_reported_by(layer);
+    const std::uint16_t group = group_of(layer);
+    Group& g = groups_[group];
+    ++g.count;
+    g.reports = reports;  // the matrix may have changed since the last step
+    keys_.push_back({b.x_min(), b.x_max(), b.y_min(), b.y_max(), reports, c->sweep_rank_, &go, c,
+                     static_cast<std::int16_t>(layer), group, flags});
   }
-  // Sort and sweep along x: only boxes whose x ranges meet are compared. The sweep reads only
-  // the packed boxes, in x order; the rest of a key is read for the few pairs whose boxes meet.
+  // Sort along x, then split the keys by layer, keeping that order, and sweep only layers that
+  // report to each other: fish never meet fish, nor coins coins, so the many crossings among them
+  // are never looked at. The sweeps read only packed boxes; the rest of a key is read for the
+  // few pairs whose boxes meet.
   sort_sweep();
-  const std::size_t n = order_.size();
-  boxes_.resize(n + 1);
-  for (std::size_t i = 0; i < n; ++i) {
-    const SweepKey& k = keys_[order_[i].key];
-    boxes_[i] = {k.x_min, k.x_max, k.y_min, k.y_max};
+  for (Group& g : groups_) {
+    // A last box that no box reaches (NaN compares false) ends every scan of a group.
+    g.boxes.resize(g.count + 1);
+    g.boxes[g.count].x_min = std::numeric_limits<float>::quiet_NaN();
+    g.keys.resize(g.count);
+    g.count = 0;  // counts them in again below
   }
-  // A last box that no box reaches (NaN compares false) ends every inner loop.
-  boxes_[n].x_min = std::numeric_limits<float>::quiet_NaN();
-  const SweepBox* box = boxes_.data();
+  for (std::uint32_t rank = 0; rank < order_.size(); ++rank) {
+    const Sorted& s = order_[rank];
+    const SweepKey& k = keys_[s.key];
+    k.collider->sweep_rank_ = rank;
+    Group& g = groups_[k.group];
+    g.boxes[g.count] = {k.x_min, k.x_max, k.y_min, k.y_max};
+    g.keys[g.count++] = s.key;
+  }
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    const Group& a = groups_[g];
+    if (a.keys.empty()) continue;
+    for (std::size_t h = g; h < groups_.size(); ++h) {
+      const Group& b = groups_[h];
+      if (b.keys.empty()) continue;
+      // Layers outside the matrix report to every layer.
+      if (!a.any_layer && !b.any_layer && !((a.reports >> b.layer) & 1u)) continue;
+      if (g == h)
+        sweep_within(a);
+      else
+        sweep_between(a, b);
+    }
+  }
+  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+std::uint16_t PhysicsSystem::add_group(int layer) {
+  for (std::size_t i = 0; i < groups_.size(); ++i)
+    if (groups_[i].layer == layer) return static_cast<std::uint16_t>(i);
+  Group g;
+  g.layer = layer;
+  g.any_layer = reports_all(layer);
+  groups_.push_back(std::move(g));
+  const auto at = static_cast<std::uint16_t>(groups_.size() - 1);
+  if (layer >= 0 && layer < 32) group_slot_[std::size_t(layer)] = static_cast<std::int16_t>(at);
+  return at;
+}
+
+void PhysicsSystem::sweep_within(const Group& g) {
+  const SweepBox* box = g.boxes.data();
+  const std::size_t n = g.keys.size();
   for (std::size_t i = 0; i < n; ++i) {
     const float x_max = box[i].x_max, y_min = box[i].y_min, y_max = box[i].y_max;
     for (std::size_t j = i + 1; box[j].x_min <= x_max; ++j)
-      if (!(box[j].y_min > y_max || y_min > box[j].y_max)) consider(order_[i].key, order_[j].key);
+      if (!(box[j].y_min > y_max || y_min > box[j].y_max)) consider(g.keys[i], g.keys[j]);
   }
-  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+void PhysicsSystem::sweep_between(const Group& a, const Group& b) {
+  // Both lists are in x order: walk them together, testing each box against the boxes of the
+  // other list that start at or after it and before it ends, so every crossing is met once.
+  const SweepBox* p = a.boxes.data();
+  const SweepBox* q = b.boxes.data();
+  const std::size_t n = a.keys.size(), m = b.keys.size();
+  std::size_t i = 0, j = 0;
+  while (i < n && j < m) {
+    if (p[i].x_min <= q[j].x_min) {
+      const float x_max = p[i].x_max, y_min = p[i].y_min, y_max = p[i].y_max;
+      for (std::size_t k = j; q[k].x_min <= x_max; ++k)
+        if (!(q[k].y_min > y_max || y_min > q[k].y_max)) consider(a.keys[i], b.keys[k]);
+      ++i;
+    } else {
+      const float x_max = q[j].x_max, y_min = q[j].y_min, y_max = q[j].y_max;
+      for (std::size_t k = i; p[k].x_min <= x_max; ++k)
+        if (!(p[k].y_min > y_max || y_min > p[k].y_max)) consider(a.keys[k], b.keys[j]);
+      ++j;
+    }
+  }
 }
 
 void PhysicsSystem::consider(std::uint32_t ka, std::uint32_t kb) {
@@ -213,14 +280,16 @@ void PhysicsSystem::sort_sweep() {
   // since have hardly changed: an insertion sort puts that right in a pass or two.
   const auto by_x = [](const Sorted& a, const Sorted& b) { return a.x_min < b.x_min; };
   rank_slots_.assign(ranked_, UINT32_MAX);
-  for (std::uint32_t i = 0; i < keys_.size(); ++i)
+  newcomers_.clear();
+  for (std::uint32_t i = 0; i < keys_.size(); ++i) {
     if (keys_[i].last_rank < ranked_) rank_slots_[keys_[i].last_rank] = i;
+    else newcomers_.push_back({keys_[i].x_min, i});
+  }
   order_.clear();
   for (std::uint32_t i : rank_slots_)
     if (i != UINT32_MAX) order_.push_back({keys_[i].x_min, i});
   const std::size_t known = order_.size();
-  for (std::uint32_t i = 0; i < keys_.size(); ++i)
-    if (keys_[i].last_rank >= ranked_) order_.push_back({keys_[i].x_min, i});
+  order_.insert(order_.end(), newcomers_.begin(), newcomers_.end());
   for (std::size_t i = 1; i < known; ++i) {
     Sorted key = order_[i];
     std::size_t j = i;
@@ -231,8 +300,7 @@ void PhysicsSystem::sort_sweep() {
     std::sort(order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
     std::inplace_merge(order_.begin(), order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
   }
-  for (std::size_t i = 0; i < order_.size(); ++i) keys_[order_[i].key].collider->sweep_rank_ = static_cast<std::uint32_t>(i);
-  ranked_ = order_.size();
+  ranked_ = order_.size();  // find_pairs gives each collider its new rank
 }
 
 // ---------------------------------------------------------------- contacts

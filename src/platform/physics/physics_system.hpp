@@ -14,6 +14,7 @@
 // Only the pairs that matter are made: the objects' layers must report to each other (the layer
 // matrix of Physics2D), and at least one side must have a behaviour that handles contacts. Since
 // a behaviour without contact hooks would hear nothing, what the game observes is the same.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -77,11 +78,12 @@ class PhysicsSystem : public EngineSystem {
   // same index.
   struct SweepKey {
     float x_min, x_max, y_min, y_max;
-    std::uint32_t reports;  // layers this one's layer reports to
+    std::uint32_t reports;    // layers this one's layer reports to
+    std::uint32_t last_rank;  // the collider's place in the last sweep
     const GameObject* object;
     Collider2D* collider;
-    std::uint32_t last_rank;  // the collider's place in the last sweep
     std::int16_t layer;
+    std::uint16_t group;  // in groups_
     std::uint8_t flags;
   };
   // A key's place along x.
@@ -93,6 +95,24 @@ class PhysicsSystem : public EngineSystem {
   struct SweepBox {
     float x_min, x_max, y_min, y_max;
   };
+  // The sorted keys of one layer: their boxes packed for the sweep (and one to stop at), and
+  // which key each box is.
+  struct Group {
+    int layer = 0;
+    std::uint32_t reports = 0;
+    bool any_layer = false;
+    std::uint32_t count = 0;  // keys this step
+    std::vector<SweepBox> boxes;
+    std::vector<std::uint32_t> keys;
+  };
+  std::uint16_t group_of(int layer) {
+    if (layer >= 0 && layer < 32 && group_slot_[std::size_t(layer)] >= 0)
+      return static_cast<std::uint16_t>(group_slot_[std::size_t(layer)]);
+    return add_group(layer);
+  }
+  std::uint16_t add_group(int layer);
+  void sweep_within(const Group& g);
+  void sweep_between(const Group& a, const Group& b);
   // Two keys whose boxes meet: made a contact pair if they report and the shapes overlap.
   void consider(std::uint32_t a, std::uint32_t b);
   struct Pair {
@@ -130,9 +150,16 @@ class PhysicsSystem : public EngineSystem {
   std::vector<SweepKey> keys_;
   std::vector<Sorted> order_;
   std::vector<std::uint32_t> rank_slots_;
+  std::vector<Sorted> newcomers_;  // keys not in the last sweep
   std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
-  std::vector<SweepBox> boxes_;  // the keys' boxes in order_, packed, and one to stop at
+  std::vector<Group> groups_;  // one per layer seen, kept for their storage
+  std::array<std::int16_t, 32> group_slot_ = make_group_slots();  // a matrix layer's group, or -1
+  static std::array<std::int16_t, 32> make_group_slots() {
+    std::array<std::int16_t, 32> a{};
+    a.fill(-1);
+    return a;
+  }
   std::vector<Contact> exits_;
   std::vector<Event> events_;
 };

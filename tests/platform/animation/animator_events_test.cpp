@@ -108,6 +108,27 @@ TEST_F(AnimatorEvents, HandlerThatChangesStateStopsTheOldClipsEvents) {
   EXPECT_EQ(listener.count("LoopEnd"), 0);
 }
 
+TEST_F(AnimatorEvents, AHandlerThatRestartsItsStateRaisesTheEarlierEventsAgain) {
+  auto& anim = go.add_component<Animator>(controller);
+  bool restarted = false;
+  listener.react = [&](std::string_view name) {
+    if (name == "Middle" && !restarted) {
+      restarted = true;
+      anim.play("Turn");
+    }
+  };
+  anim.play("Turn");
+  run(0.2f);
+  EXPECT_EQ(listener.got, (std::vector<std::string>{"TurnBegin"}));
+  run(0.3f);  // Middle restarts the turn from its start
+  run(0.6f);
+  std::vector<std::string> turn_events;
+  for (auto& g : listener.got)
+    if (g != "Stroke" && g != "LoopEnd") turn_events.push_back(g);
+  EXPECT_EQ(turn_events, (std::vector<std::string>{"TurnBegin", "Middle", "TurnBegin", "Middle", "TurnDidFinish"}));
+  EXPECT_EQ(got_key_at_end.size(), 1u);
+}
+
 TEST_F(AnimatorEvents, SpeedTimeScaleUnscaledAndEnabled) {
   controller->add_state("Fast", AnimationClip("fast", 1, true), 2);
   auto& anim = go.add_component<Animator>(controller);

@@ -202,6 +202,21 @@ TEST(AnimatorStateMachine, BadNamesAreReportedAndIgnored) {
   EXPECT_EQ(empty.current_state_name(), "");
 }
 
+TEST(AnimatorStateMachine, ParametersAreFoundByTheirWholeName) {
+  // Names that share a length and one or both of their ends, short and long.
+  const char* names[] = {"a", "b", "ab", "ba", "abc", "acb", "isEat", "isEbt", "isDead", "isStarveState",
+                         "isStarveStatf", "abcdefgh_1_ijklmnop", "abcdefgh_2_ijklmnop", "abcdefghijklmnop",
+                         "abcdefghijklmnoq", ""};
+  AnimatorController c("Names");
+  for (const char* n : names) c.add_bool(n);
+  for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(c.parameter_index(names[i]), int(i)) << names[i];
+  for (const char* miss : {"c", "aa", "isEa", "isEatt", "abcdefgh_3_ijklmnop", "bbcdefghijklmnop"})
+    EXPECT_EQ(c.parameter_index(miss), -1) << miss;
+  c.add_int("isEat", 4);  // a second add replaces the parameter in its place
+  EXPECT_EQ(c.parameter_index("isEat"), 6);
+  EXPECT_EQ(c.parameters()[6].type, AnimatorParameterType::Int);
+}
+
 TEST(AnimatorStateMachine, DescribeShowsStateAndParameters) {
   Engine engine;
   GameObject& go = engine.create_object("Fish");

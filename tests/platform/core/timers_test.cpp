@@ -95,3 +95,48 @@ TEST_F(Timers, EveryFrameRunsUntilItSaysStop) {
   frames(20);
   EXPECT_EQ(n, 5);
 }
+
+// Owners are served in the order they last started waiting: one that ran out of waits joins the
+// back when it waits again, one that was freed drops out, one whose waits were cleared and refilled
+// by another's callback keeps its place.
+TEST_F(Timers, OwnersTakeTurnsInTheOrderTheyStartedWaiting) {
+  std::vector<std::string> order;
+  auto make = [&](const char* name) -> Owner& { return engine.create_object(name).add_component<Owner>(); };
+  auto note = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
+  Owner& a = make("A");
+  Owner& b = make("B");
+  Owner& c = make("C");
+  frames(1);
+  a.delay(0, note("A"));
+  b.repeat(0, 0, note("B"));
+  c.repeat(0, 0, note("C"));
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C"}));
+
+  order.clear();
+  a.delay(0, note("A"));  // A had run out: it now comes after B and C
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "C", "A"}));
+
+  order.clear();
+  engine.destroy(&b.game_object());
+  frames(2);  // B is freed at the end of the first
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "C", "C"}));
+
+  // A refilled by C's callback after its waits were cleared keeps its place before C.
+  order.clear();
+  c.cancel_all_timers();
+  frames(1);
+  a.repeat(0, 0, note("A"));
+  bool refilled = false;
+  c.repeat(0, 0, [&] {
+    order.push_back("C");
+    if (refilled) return;
+    refilled = true;
+    a.game_object().set_active(false);
+    a.game_object().set_active(true);
+    a.repeat(0, 0, note("A"));
+  });
+  frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "C", "A", "C"}));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -187,6 +188,65 @@ TEST(TriggerContacts, BehavioursOverridingOneHookHearItAtTheirMoments) {
   frames(engine, 1);
   b.set_active(false);
   EXPECT_EQ(log, (Log{"enter", "exit"}));
+}
+
+struct Counter : Behaviour {
+  void on_trigger_enter(Collider2D&) override {}
+};
+
+// A crowd on layers that do and do not report to themselves and to each other, some outside the
+// matrix, moved about for many steps: the contacts are exactly the pairs a test of every pair
+// against every other finds.
+TEST(TriggerContacts, ContactsAreExactlyTheOverlappingPairsThatReport) {
+  Physics2D::ignore_layer_collision(8, 8);
+  Physics2D::ignore_layer_collision(10, 10);
+  Physics2D::ignore_layer_collision(3, 10);
+  Engine engine;
+  auto* physics = engine.system<PhysicsSystem>();
+  std::mt19937 rng(7);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const int layers[] = {0, 3, 8, 8, 8, 10, 10, 10, -1, 40};
+  std::vector<Collider2D*> colliders;
+  for (int i = 0; i < 90; ++i) {
+    GameObject& go = engine.create_object("O" + std::to_string(i));
+    go.set_layer(layers[i % 10]);
+    go.transform().set_position({uniform(-6, 6), uniform(-4, 4)});
+    Collider2D* c = nullptr;
+    if (i % 3 == 0) c = &go.add_component<BoxCollider2D>(Vec2{uniform(0.2f, 2), uniform(0.2f, 2)});
+    else c = &go.add_component<CircleCollider2D>(uniform(0.1f, 1));
+    c->is_trigger = i % 4 != 1;
+    if (i % 5 != 2) go.add_component<Counter>();
+    colliders.push_back(c);
+    if (i % 9 == 0) colliders.push_back(&go.add_component<CircleCollider2D>(0.3f));  // a second one
+  }
+  auto reports = [](int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return !Physics2D::get_ignore_layer_collision(a, b);
+  };
+  for (int step = 0; step < 40; ++step) {
+    for (Collider2D* c : colliders) {
+      Transform& t = c->transform();
+      t.set_position(t.position() + Vec3{uniform(-0.4f, 0.4f), uniform(-0.4f, 0.4f), 0});
+    }
+    physics->fixed_step(0.02f);
+    int expected = 0;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+        const Collider2D& a = *colliders[i];
+        const Collider2D& b = *colliders[j];
+        const GameObject& ga = a.game_object();
+        const GameObject& gb = b.game_object();
+        const bool want = &ga != &gb && (a.is_trigger || b.is_trigger) &&
+                          (ga.contact_hooks() || gb.contact_hooks()) && reports(ga.layer(), gb.layer()) &&
+                          a.is_touching(b);
+        expected += want;
+        ASSERT_EQ(physics->in_contact(a, b), want) << ga.name() << " with " << gb.name() << " at step " << step;
+      }
+    EXPECT_EQ(physics->contact_count(), std::size_t(expected));
+  }
+  Physics2D::ignore_layer_collision(8, 8, false);
+  Physics2D::ignore_layer_collision(10, 10, false);
+  Physics2D::ignore_layer_collision(3, 10, false);
 }
 
 TEST(TriggerContacts, EveryCreatedBehaviourHearsEvenWhenDisabled) {
