@@ -191,8 +191,10 @@ void PhysicsSystem::find_pairs() {
     g.keys.resize(g.count);
     g.count = 0;  // counts them in again below
   }
-  for (const Sorted& s : order_) {
+  for (std::uint32_t rank = 0; rank < order_.size(); ++rank) {
+    const Sorted& s = order_[rank];
     const SweepKey& k = keys_[s.key];
+    k.collider->sweep_rank_ = rank;
     Group& g = groups_[k.group];
     g.boxes[g.count] = {k.x_min, k.x_max, k.y_min, k.y_max};
     g.keys[g.count++] = s.key;
@@ -278,14 +280,16 @@ void PhysicsSystem::sort_sweep() {
   // since have hardly changed: an insertion sort puts that right in a pass or two.
   const auto by_x = [](const Sorted& a, const Sorted& b) { return a.x_min < b.x_min; };
   rank_slots_.assign(ranked_, UINT32_MAX);
-  for (std::uint32_t i = 0; i < keys_.size(); ++i)
+  newcomers_.clear();
+  for (std::uint32_t i = 0; i < keys_.size(); ++i) {
     if (keys_[i].last_rank < ranked_) rank_slots_[keys_[i].last_rank] = i;
+    else newcomers_.push_back({keys_[i].x_min, i});
+  }
   order_.clear();
   for (std::uint32_t i : rank_slots_)
     if (i != UINT32_MAX) order_.push_back({keys_[i].x_min, i});
   const std::size_t known = order_.size();
-  for (std::uint32_t i = 0; i < keys_.size(); ++i)
-    if (keys_[i].last_rank >= ranked_) order_.push_back({keys_[i].x_min, i});
+  order_.insert(order_.end(), newcomers_.begin(), newcomers_.end());
   for (std::size_t i = 1; i < known; ++i) {
     Sorted key = order_[i];
     std::size_t j = i;
@@ -296,8 +300,7 @@ void PhysicsSystem::sort_sweep() {
     std::sort(order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
     std::inplace_merge(order_.begin(), order_.begin() + std::ptrdiff_t(known), order_.end(), by_x);
   }
-  for (std::size_t i = 0; i < order_.size(); ++i) keys_[order_[i].key].collider->sweep_rank_ = static_cast<std::uint32_t>(i);
-  ranked_ = order_.size();
+  ranked_ = order_.size();  // find_pairs gives each collider its new rank
 }
 
 // ---------------------------------------------------------------- contacts

@@ -150,6 +150,7 @@ class PhysicsSystem : public EngineSystem {
   std::vector<SweepKey> keys_;
   std::vector<Sorted> order_;
   std::vector<std::uint32_t> rank_slots_;
+  std::vector<Sorted> newcomers_;  // keys not in the last sweep
   std::size_t ranked_ = 0;                 // colliders ranked by the last sweep
   std::vector<Pair> pairs_;
   std::vector<Group> groups_;  // one per layer seen, kept for their storage
