@@ -7,7 +7,7 @@
 
 namespace platform {
 namespace {
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = Behaviour::kTimerEpsilon;
 Behaviour::TimerId g_next_timer = 1;
 }  // namespace
 
@@ -105,11 +105,11 @@ int Behaviour::pending_timer_count() const {
   return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; }));
 }
 
-void Behaviour::tick_timers() {
+void Behaviour::tick_timers(std::size_t first) {
   const TimeState& time = game_object().engine().time();
   bool outer = !ticking_;
   ticking_ = true;
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
+  for (std::size_t i = first; i < timers_.size(); ++i) {
     Timer& t = timers_[i];
     if (t.dead || t.start_frame == time.frame) continue;
     bool due = false;

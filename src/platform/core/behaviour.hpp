@@ -64,6 +64,9 @@ class Behaviour : public Component {
   virtual void on_disabled() {}
   virtual void on_destroyed() {}
 
+ public:
+  static constexpr double kTimerEpsilon = 1e-9;
+
  private:
   friend class Engine;
   friend struct FrameHookTraits;
@@ -81,7 +84,8 @@ class Behaviour : public Component {
     std::function<bool()> step;
   };
   TimerId add_timer(Timer t);
-  void tick_timers();
+  // Ticks timers_[first] on; the engine has ticked the ones before it, none of them due.
+  void tick_timers(std::size_t first = 0);
   // Runs the due timers_[i]; false if that freed this behaviour.
   [[gnu::noinline]] bool run_timer(std::size_t i, const TimeState& time);
 

@@ -275,7 +275,21 @@ void Engine::run_fixed_steps() {
 void Engine::tick_timers() {
   std::size_t n = timer_owners_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = timer_owners_[i]; b && !b->timers_.empty()) b->tick_timers();
+    Behaviour* b = timer_owners_[i];
+    if (!b || b->timers_.empty()) continue;
+    // Most frames a wait only gathers game time: do that here, and hand the owner the rest from
+    // its first timer that is due or of another kind.
+    auto& timers = b->timers_;
+    std::size_t t = 0;
+    for (; t < timers.size(); ++t) {
+      Behaviour::Timer& w = timers[t];
+      if (w.dead || w.start_frame == time_.frame) continue;
+      if (w.kind != Behaviour::TimerKind::Game) break;
+      double gathered = w.elapsed + time_.delta;
+      if (gathered >= w.wait - Behaviour::kTimerEpsilon) break;
+      w.elapsed = gathered;
+    }
+    if (t < timers.size() || b->has_dead_timers_) b->tick_timers(t);
   }
   if (timer_owners_changed_) {
     timer_owners_changed_ = false;
