@@ -251,6 +251,9 @@ void SceneDrawer::draw(const Engine& engine, const std::vector<DrawItem>& items)
   if (camera_) {
     ppu_ = camera_->pixels_per_unit();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Text is never put off, so with a budget the frame's new lines are made first and what they
+    // cost comes off what is left for pictures.
+    if (budget_ms_ > 0) make_texts(items);
     for (const DrawItem& item : items) draw_item(item);
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
@@ -466,6 +469,12 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& line, int p
     it->second.used = frame_;
     return &it->second;
   }
+  const auto start = std::chrono::steady_clock::now();
+  struct Count {
+    SceneDrawer& d;
+    std::chrono::steady_clock::time_point since;
+    ~Count() { d.add_spent(since); }
+  } count{*this, start};
   TTF_Font* font = fonts_.font(pixel_size, bold);
   if (!font) return nullptr;
   // White glyphs, tinted per item by the colour mod.
@@ -483,13 +492,12 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& line, int p
   return &texts_.insert_or_assign(std::move(key), std::move(entry)).first->second;
 }
 
-void SceneDrawer::draw_text(const DrawItem& item) {
-  // The lines the label was laid out in (platform/ui's text layout); a text drawn without them
-  // starts a new line only at its explicit breaks.
-  std::vector<std::string> own;
+// The lines the label was laid out in (platform/ui's text layout); a text drawn without them
+// starts a new line only at its explicit breaks. Null when there is nothing to draw.
+const std::vector<std::string>* SceneDrawer::text_lines(const DrawItem& item, std::vector<std::string>& own) const {
   const std::vector<std::string>* lines = item.lines.get();
   if (!lines) {
-    if (item.text.empty()) return;
+    if (item.text.empty()) return nullptr;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= item.text.size(); ++i)
       if (i == item.text.size() || item.text[i] == '\n') {
@@ -498,7 +506,26 @@ void SceneDrawer::draw_text(const DrawItem& item) {
       }
     lines = &own;
   }
-  if (lines->empty() || item.font_size * ppu_ < 1) return;
+  if (lines->empty() || item.font_size * ppu_ < 1) return nullptr;
+  return lines;
+}
+
+void SceneDrawer::make_texts(const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
+    if (item.kind != DrawItem::Kind::Text || item.color.a <= 0) continue;
+    std::vector<std::string> own;
+    const std::vector<std::string>* lines = text_lines(item, own);
+    if (!lines) continue;
+    int px = FontMetrics::pixel_size(item.font_size * ppu_);
+    for (const std::string& line : *lines)
+      if (!line.empty()) text_texture(line, px, item.bold);
+  }
+}
+
+void SceneDrawer::draw_text(const DrawItem& item) {
+  std::vector<std::string> own;
+  const std::vector<std::string>* lines = text_lines(item, own);
+  if (!lines) return;
   int px = FontMetrics::pixel_size(item.font_size * ppu_);
   float line_h = item.line_height > 0 ? item.line_height * ppu_ : FontMetrics::shared().line_height() * float(px);
   float box_w = item.size.x * ppu_, box_h = item.size.y * ppu_;

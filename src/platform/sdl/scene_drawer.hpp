@@ -101,6 +101,8 @@ class SceneDrawer {
   void drop_stand_ins(const Sprite* sprite, int hue);
   void add_spent(std::chrono::steady_clock::time_point since);
   TextEntry* text_texture(const std::string& line, int pixel_size, bool bold);
+  const std::vector<std::string>* text_lines(const DrawItem& item, std::vector<std::string>& own) const;
+  void make_texts(const std::vector<DrawItem>& items);
   bool set_clip(const DrawItem& item);
   Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
   Vec2 box_point(const DrawItem& item, float u, float v) const;

@@ -119,9 +119,10 @@ TEST(RasterBudget, PastTheBudgetASpriteShowsFromAStandInAndIsMadeExactLater) {
   EXPECT_EQ(centre(3).g, 255);
 }
 
-TEST(RasterBudget, EveryPictureIsMadeExactEvenWhenStandInsAndFinishedPicturesSpendTheBudget) {
-  // Making stand-ins and turning the worker's pixels into textures count against the budget
-  // too: the pictures behind them must still be made, a frame at a time.
+TEST(RasterBudget, EveryPictureIsMadeExactEvenWhenTextStandInsAndFinishedPicturesSpendTheBudget) {
+  // Making text, stand-ins and turning the worker's pixels into textures count against the
+  // budget too: text is still drawn on every frame, and the pictures must still be made, a
+  // frame at a time.
   SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   FontLibrary fonts(FontLibrary::locate(""));
@@ -138,17 +139,32 @@ TEST(RasterBudget, EveryPictureIsMadeExactEvenWhenStandInsAndFinishedPicturesSpe
     d.size = {1, 1};
     drawn.items.push_back(d);
   }
+  DrawItem label;
+  label.kind = DrawItem::Kind::Text;
+  label.position = {0, -3};
+  label.size = {4, 1};
+  label.color = Color::white();
+  label.text = "HELLO";
+  label.font_size = 0.6f;
+  drawn.items.push_back(label);
+  auto text_shown = [&] {
+    for (int y = 610; y < 710; ++y)
+      for (int x = 440; x < 840; ++x)
+        if (pixel(target.get(), x, y).r > 200) return true;
+    return false;
+  };
   int frames = 0;
   for (; frames < 40; ++frames) {
     drawer.draw(engine, collect_draw_list(engine));
     EXPECT_EQ(pixel(target.get(), 640, 360).b, 255) << "frame " << frames;  // never missing
     for (int i = 0; i < 6; ++i) EXPECT_EQ(pixel(target.get(), 140 + 200 * i, 110).g, 255) << "frame " << frames;
+    EXPECT_TRUE(text_shown()) << "frame " << frames;
     if (!drawer.rasterising() && drawer.stand_in_count() == 0) break;
     if (frames == 1) drawer.finish_rasterising();
   }
   EXPECT_LT(frames, 40) << "a picture never made exact";
   EXPECT_EQ(drawer.stand_in_count(), 0u);
-  EXPECT_EQ(drawer.texture_count(), 7u);
+  EXPECT_EQ(drawer.texture_count(), 8u);  // seven pictures and the line of text
 }
 
 TEST(RasterWorker, ALargePictureShowsFromAStandInUntilTheWorkerHasMadeIt) {
