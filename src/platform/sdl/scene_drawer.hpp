@@ -51,8 +51,10 @@ class SceneDrawer {
   // not made yet is drawn from a quarter-size picture (or one of another size already made),
   // scaled, and made sharp on a later frame. A level's first frame then shows at once, slightly
   // soft for a few frames. Off by default, so that every frame is drawn exactly.
-  // With a budget, a large picture (a tank's background) is rasterised on a worker thread while
-  // its stand-in is drawn; a later frame turns the finished pixels into a texture.
+  // With a budget, a large picture (a tank's background) is rasterised on a worker thread, on
+  // time the frame leaves over, while its stand-in is drawn; a later frame turns the finished
+  // pixels into a texture. The budget covers the frame's new text (made first, never put off),
+  // stand-ins and textures as well as rasterising.
   void set_raster_budget_ms(double ms) { budget_ms_ = ms; }
   // Whether pictures are still being rasterised on the worker.
   bool rasterising() const { return !pending_.empty(); }
