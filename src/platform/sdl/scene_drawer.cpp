@@ -6,6 +6,14 @@
 #include <cmath>
 #include <functional>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -63,11 +71,51 @@ std::vector<Vec2> fill_polygon(DrawItem::Fill method, float amount) {
   return {};
 }
 
+// A small RGBA32 picture stretched over w x h pixels (pitch bytes a row), bilinear with the pixel
+// centres aligned: each source row is widened once, then every drawn row is a blend of two of
+// them, a loop over bytes the compiler vectorises.
+void stretch_linear(const SDL_Surface* src, Uint8* dst, int pitch, int w, int h) {
+  const int sw = src->w, sh = src->h;
+  auto taps = [](int out, int in, std::vector<int>& at, std::vector<int>& weight) {
+    at.resize(std::size_t(out));
+    weight.resize(std::size_t(out));
+    for (int i = 0; i < out; ++i) {
+      float s = std::clamp((float(i) + 0.5f) * float(in) / float(out) - 0.5f, 0.f, float(in - 1));
+      int i0 = std::min(int(s), in - 1);
+      at[std::size_t(i)] = i0;
+      weight[std::size_t(i)] = i0 + 1 < in ? int(std::lround((s - float(i0)) * 256)) : 0;
+    }
+  };
+  std::vector<int> xs, xw, ys, yw;
+  taps(w, sw, xs, xw);
+  taps(h, sh, ys, yw);
+  const std::size_t row = std::size_t(w) * 4;
+  std::vector<Uint8> wide(std::size_t(sh) * row);
+  for (int y = 0; y < sh; ++y) {
+    const Uint8* in = static_cast<const Uint8*>(src->pixels) + std::ptrdiff_t(y) * src->pitch;
+    Uint8* out = wide.data() + std::size_t(y) * row;
+    for (int x = 0; x < w; ++x) {
+      const Uint8* a = in + xs[std::size_t(x)] * 4;
+      const Uint8* b = xw[std::size_t(x)] ? a + 4 : a;
+      const int f = xw[std::size_t(x)];
+      for (int c = 0; c < 4; ++c) out[x * 4 + c] = Uint8((a[c] * (256 - f) + b[c] * f + 128) >> 8);
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    const Uint8* a = wide.data() + std::size_t(ys[std::size_t(y)]) * row;
+    const int f = yw[std::size_t(y)];
+    const Uint8* b = f ? a + row : a;
+    Uint8* out = dst + std::ptrdiff_t(y) * pitch;
+    const unsigned fa = unsigned(256 - f), fb = unsigned(f);
+    for (std::size_t i = 0; i < row; ++i) out[i] = Uint8((a[i] * fa + b[i] * fb + 128) >> 8);
+  }
+}
+
 }  // namespace
 
 std::size_t SceneDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
   std::size_t h = std::hash<const void*>()(k.sprite);
-  for (int v : {k.w, k.h, k.hue}) h = h * 1000003u ^ std::hash<int>()(v);
+  for (int v : {k.w, k.h, k.hue, int(k.stand_in)}) h = h * 1000003u ^ std::hash<int>()(v);
   return h;
 }
 
@@ -75,6 +123,8 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), rasterizer_(&fonts), disc_(make_disc()) {
   // The worker leaves half the cores to the frame it must not slow down.
   worker_raster_.set_max_threads(std::max(1, int(std::thread::hardware_concurrency()) / 2));
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -112,6 +162,13 @@ void SceneDrawer::queue(const SpritePtr& sprite, int w, int h) {
 }
 
 void SceneDrawer::work() {
+#ifdef __linux__
+  // Only on time the frame's thread leaves over, so that where they share a core the frame is
+  // not held up (else the lowest priority); the band threads it starts inherit this.
+  sched_param idle{};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
@@ -136,6 +193,7 @@ void SceneDrawer::take_finished() {
     std::lock_guard lock(mutex_);
     done.swap(done_);
   }
+  const auto start = std::chrono::steady_clock::now();
   for (Done& d : done) {
     pending_.erase(d.key);
     if (!d.surface) continue;
@@ -144,7 +202,20 @@ void SceneDrawer::take_finished() {
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     sprites_.insert_or_assign(d.key, SpriteEntry{std::move(d.sprite), std::move(tex), std::move(d.surface), frame_});
+    drop_stand_ins(d.key.sprite, d.key.hue);
   }
+  add_spent(start);  // copying pixels into textures is part of the frame's budget
+}
+
+void SceneDrawer::add_spent(std::chrono::steady_clock::time_point since) {
+  spent_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+void SceneDrawer::drop_stand_ins(const Sprite* sprite, int hue) {
+  if (stand_ins_ == 0) return;
+  stand_ins_ -= int(std::erase_if(sprites_, [&](const auto& kv) {
+    return kv.first.stand_in && kv.first.sprite == sprite && kv.first.hue == hue;
+  }));
 }
 
 void SceneDrawer::finish_rasterising() {
@@ -180,6 +251,9 @@ void SceneDrawer::draw(const Engine& engine, const std::vector<DrawItem>& items)
   if (camera_) {
     ppu_ = camera_->pixels_per_unit();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Text is never put off, so with a budget the frame's new lines are made first and what they
+    // cost comes off what is left for pictures.
+    if (budget_ms_ > 0) make_texts(items);
     for (const DrawItem& item : items) draw_item(item);
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
@@ -251,23 +325,26 @@ SceneDrawer::SpriteEntry* SceneDrawer::sprite_texture(const SpritePtr& sprite, i
     return &it->second;
   }
   SurfacePtr surface;
+  auto start = std::chrono::steady_clock::now();
   if (hue == 0) {
-    const auto start = std::chrono::steady_clock::now();
     surface = rasterizer_.rasterize(*sprite->art, w, h);
-    spent_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   } else {
     SpriteEntry* base = sprite_texture(sprite, w, h, 0);
     if (!base || !base->surface) return nullptr;
+    start = std::chrono::steady_clock::now();  // the base counted its own
     surface.reset(SDL_DuplicateSurface(base->surface.get()));
     ArtRasterizer::shift_hue(surface.get(), float(hue) / kHueSteps);
   }
   if (!surface) return nullptr;
   TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  add_spent(start);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
   SpriteEntry entry{sprite, std::move(tex), hue == 0 ? std::move(surface) : nullptr, frame_};
-  return &sprites_.insert_or_assign(key, std::move(entry)).first->second;
+  SpriteEntry* made = &sprites_.insert_or_assign(key, std::move(entry)).first->second;
+  drop_stand_ins(sprite.get(), hue);
+  return made;
 }
 
 SceneDrawer::SpriteEntry* SceneDrawer::stand_in(const SpritePtr& sprite, int w, int h, int hue) {
@@ -283,7 +360,27 @@ SceneDrawer::SpriteEntry* SceneDrawer::stand_in(const SpritePtr& sprite, int w, 
     double k = std::sqrt(double(kStandInPixels) / (double(sw) * double(sh)));
     sw = std::max(1, int(sw * k)), sh = std::max(1, int(sh * k));
   }
-  return sprite_texture(sprite, sw, sh, hue);
+  // Other renderers scale a small texture as they copy it, at no cost worth counting.
+  if (!software_) return sprite_texture(sprite, sw, sh, hue);
+  const auto start = std::chrono::steady_clock::now();
+  SurfacePtr small = rasterizer_.rasterize(*sprite->art, sw, sh);
+  if (!small) return nullptr;
+  if (hue != 0) ArtRasterizer::shift_hue(small.get(), float(hue) / kHueSteps);
+  // Stretched straight into the texture's own pixels: no full-size surface in between.
+  TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+  if (!tex) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  stretch_linear(small.get(), static_cast<Uint8*>(pixels), pitch, w, h);
+  SDL_UnlockTexture(tex.get());
+  add_spent(start);
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  auto [it, fresh] = sprites_.insert_or_assign(SpriteKey{sprite.get(), w, h, hue, true},
+                                               SpriteEntry{sprite, std::move(tex), nullptr, frame_});
+  stand_ins_ += fresh ? 1 : 0;
+  return &it->second;
 }
 
 void SceneDrawer::draw_sprite(const DrawItem& item, const SpritePtr& sprite) {
@@ -372,6 +469,12 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& line, int p
     it->second.used = frame_;
     return &it->second;
   }
+  const auto start = std::chrono::steady_clock::now();
+  struct Count {
+    SceneDrawer& d;
+    std::chrono::steady_clock::time_point since;
+    ~Count() { d.add_spent(since); }
+  } count{*this, start};
   TTF_Font* font = fonts_.font(pixel_size, bold);
   if (!font) return nullptr;
   // White glyphs, tinted per item by the colour mod.
@@ -389,13 +492,12 @@ SceneDrawer::TextEntry* SceneDrawer::text_texture(const std::string& line, int p
   return &texts_.insert_or_assign(std::move(key), std::move(entry)).first->second;
 }
 
-void SceneDrawer::draw_text(const DrawItem& item) {
-  // The lines the label was laid out in (platform/ui's text layout); a text drawn without them
-  // starts a new line only at its explicit breaks.
-  std::vector<std::string> own;
+// The lines the label was laid out in (platform/ui's text layout); a text drawn without them
+// starts a new line only at its explicit breaks. Null when there is nothing to draw.
+const std::vector<std::string>* SceneDrawer::text_lines(const DrawItem& item, std::vector<std::string>& own) const {
   const std::vector<std::string>* lines = item.lines.get();
   if (!lines) {
-    if (item.text.empty()) return;
+    if (item.text.empty()) return nullptr;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= item.text.size(); ++i)
       if (i == item.text.size() || item.text[i] == '\n') {
@@ -404,7 +506,26 @@ void SceneDrawer::draw_text(const DrawItem& item) {
       }
     lines = &own;
   }
-  if (lines->empty() || item.font_size * ppu_ < 1) return;
+  if (lines->empty() || item.font_size * ppu_ < 1) return nullptr;
+  return lines;
+}
+
+void SceneDrawer::make_texts(const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
+    if (item.kind != DrawItem::Kind::Text || item.color.a <= 0) continue;
+    std::vector<std::string> own;
+    const std::vector<std::string>* lines = text_lines(item, own);
+    if (!lines) continue;
+    int px = FontMetrics::pixel_size(item.font_size * ppu_);
+    for (const std::string& line : *lines)
+      if (!line.empty()) text_texture(line, px, item.bold);
+  }
+}
+
+void SceneDrawer::draw_text(const DrawItem& item) {
+  std::vector<std::string> own;
+  const std::vector<std::string>* lines = text_lines(item, own);
+  if (!lines) return;
   int px = FontMetrics::pixel_size(item.font_size * ppu_);
   float line_h = item.line_height > 0 ? item.line_height * ppu_ : FontMetrics::shared().line_height() * float(px);
   float box_w = item.size.x * ppu_, box_h = item.size.y * ppu_;
@@ -437,7 +558,11 @@ void SceneDrawer::draw_text(const DrawItem& item) {
 
 void SceneDrawer::evict() {
   auto old = [&](std::uint64_t used) { return frame_ - used > kKeepFrames; };
-  std::erase_if(sprites_, [&](const auto& kv) { return old(kv.second.used); });
+  std::erase_if(sprites_, [&](const auto& kv) {
+    bool gone = old(kv.second.used);
+    if (gone && kv.first.stand_in) --stand_ins_;
+    return gone;
+  });
   std::erase_if(texts_, [&](const auto& kv) { return old(kv.second.used); });
   std::erase_if(wanted_, [&](const auto& kv) { return old(kv.second.frame); });
 }

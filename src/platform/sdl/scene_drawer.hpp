@@ -7,6 +7,7 @@
 // renderer, so an animation does not rasterise every frame. The hue parameter turns the hue of
 // the rasterised pixels (HSV), in steps of 1/120 of a turn, each step a cached variant. Textures
 // not drawn for a while are freed.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -43,6 +44,8 @@ class SceneDrawer {
   void draw(const Engine& engine, const std::vector<DrawItem>& items);
 
   std::size_t texture_count() const { return sprites_.size() + texts_.size(); }
+  // Pictures drawn from a stand-in until their exact one is made (software renderer only).
+  std::size_t stand_in_count() const { return std::size_t(stand_ins_); }
 
   // Spreads rasterising over frames: once a frame has spent its budget on new pictures, a sprite
   // not made yet is drawn from a quarter-size picture (or one of another size already made),
@@ -64,6 +67,7 @@ class SceneDrawer {
   struct SpriteKey {
     const Sprite* sprite;
     int w, h, hue;
+    bool stand_in = false;  // a small picture scaled up to w x h, until the exact one is made
     bool operator==(const SpriteKey&) const = default;
   };
   struct SpriteKeyHash {
@@ -90,9 +94,15 @@ class SceneDrawer {
   void draw_rect(const DrawItem& item);
   void draw_text(const DrawItem& item);
   SpriteEntry* sprite_texture(const SpritePtr& sprite, int w, int h, int hue);
-  // With the frame's budget spent: a stand-in already made, else a quarter-size one.
+  // With the frame's budget spent: a stand-in already made, else a quarter-size one (with the
+  // software renderer, scaled up to w x h once).
   SpriteEntry* stand_in(const SpritePtr& sprite, int w, int h, int hue);
+  // The sprite's stand-ins at a hue are freed once its exact picture is there.
+  void drop_stand_ins(const Sprite* sprite, int hue);
+  void add_spent(std::chrono::steady_clock::time_point since);
   TextEntry* text_texture(const std::string& line, int pixel_size, bool bold);
+  const std::vector<std::string>* text_lines(const DrawItem& item, std::vector<std::string>& own) const;
+  void make_texts(const std::vector<DrawItem>& items);
   bool set_clip(const DrawItem& item);
   Vec2 to_target(Vec2 world) const;  // world point to SDL target coordinates (y down)
   Vec2 box_point(const DrawItem& item, float u, float v) const;
@@ -131,7 +141,11 @@ class SceneDrawer {
   bool clipped_ = false;
   std::uint64_t frame_ = 0;
   double budget_ms_ = 0;      // 0: no budget
-  double spent_ms_ = 0;       // rasterising this frame
+  double spent_ms_ = 0;       // rasterising and making textures this frame
+  // The software renderer scales a texture on every copy at a cost of the drawn size (a full
+  // screen's stand-in: milliseconds a frame), so its stand-ins are made at their drawn size.
+  bool software_ = false;
+  int stand_ins_ = 0;         // entries in sprites_ that are stand-ins
   std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::unordered_map<const Sprite*, Wanted> wanted_;

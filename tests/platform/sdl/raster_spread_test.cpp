@@ -106,13 +106,65 @@ TEST(RasterBudget, PastTheBudgetASpriteShowsFromAStandInAndIsMadeExactLater) {
   auto centre = [&](float wx) { return pixel(target.get(), int(640 + wx * 100), 360); };
 
   drawer.draw(engine, collect_draw_list(engine));
-  // Both show on the first frame: the second from its quarter-size stand-in.
+  // Both show on the first frame: the second from its quarter-size stand-in, which the software
+  // renderer gets at the drawn size.
   EXPECT_EQ(centre(-3).r, 255);
   EXPECT_EQ(centre(3).g, 255);
   EXPECT_EQ(drawer.texture_count(), 2u);
+  EXPECT_EQ(drawer.stand_in_count(), 1u);
   drawer.draw(engine, collect_draw_list(engine));
-  EXPECT_EQ(drawer.texture_count(), 3u);  // the second one made exact on the next frame
+  // The second one made exact on the next frame, its stand-in freed.
+  EXPECT_EQ(drawer.texture_count(), 2u);
+  EXPECT_EQ(drawer.stand_in_count(), 0u);
   EXPECT_EQ(centre(3).g, 255);
+}
+
+TEST(RasterBudget, EveryPictureIsMadeExactEvenWhenTextStandInsAndFinishedPicturesSpendTheBudget) {
+  // Making text, stand-ins and turning the worker's pixels into textures count against the
+  // budget too: text is still drawn on every frame, and the pictures must still be made, a
+  // frame at a time.
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  FontLibrary fonts(FontLibrary::locate(""));
+  SceneDrawer drawer(renderer.get(), fonts);
+  drawer.set_raster_budget_ms(1e-9);
+  Engine engine;
+  engine.create_object("Main Camera").add_component<Camera>().background = Color::black();
+  auto& drawn = engine.create_object("Drawn").add_component<FixedItems>();
+  DrawItem back = sprite_item(block_sprite(Color::rgb(0, 0, 255)), {0, 0});
+  back.size = {8, 5};  // made on the worker
+  drawn.items = {back};
+  for (int i = 0; i < 6; ++i) {
+    DrawItem d = sprite_item(block_sprite(Color::rgb(0, 255, 0)), {-5.f + 2 * float(i), 2.5f});
+    d.size = {1, 1};
+    drawn.items.push_back(d);
+  }
+  DrawItem label;
+  label.kind = DrawItem::Kind::Text;
+  label.position = {0, -3};
+  label.size = {4, 1};
+  label.color = Color::white();
+  label.text = "HELLO";
+  label.font_size = 0.6f;
+  drawn.items.push_back(label);
+  auto text_shown = [&] {
+    for (int y = 610; y < 710; ++y)
+      for (int x = 440; x < 840; ++x)
+        if (pixel(target.get(), x, y).r > 200) return true;
+    return false;
+  };
+  int frames = 0;
+  for (; frames < 40; ++frames) {
+    drawer.draw(engine, collect_draw_list(engine));
+    EXPECT_EQ(pixel(target.get(), 640, 360).b, 255) << "frame " << frames;  // never missing
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pixel(target.get(), 140 + 200 * i, 110).g, 255) << "frame " << frames;
+    EXPECT_TRUE(text_shown()) << "frame " << frames;
+    if (!drawer.rasterising() && drawer.stand_in_count() == 0) break;
+    if (frames == 1) drawer.finish_rasterising();
+  }
+  EXPECT_LT(frames, 40) << "a picture never made exact";
+  EXPECT_EQ(drawer.stand_in_count(), 0u);
+  EXPECT_EQ(drawer.texture_count(), 8u);  // seven pictures and the line of text
 }
 
 TEST(RasterWorker, ALargePictureShowsFromAStandInUntilTheWorkerHasMadeIt) {
@@ -137,10 +189,11 @@ TEST(RasterWorker, ALargePictureShowsFromAStandInUntilTheWorkerHasMadeIt) {
     drawer.finish_rasterising();
     drawer.draw(engine, collect_draw_list(engine));
     EXPECT_FALSE(drawer.rasterising());
-    EXPECT_EQ(drawer.texture_count(), 2u);  // the finished picture, beside the stand-in
+    EXPECT_EQ(drawer.texture_count(), 1u);  // the finished picture, its stand-in freed
+    EXPECT_EQ(drawer.stand_in_count(), 0u);
     EXPECT_EQ(centre().b, 255);
     drawer.draw(engine, collect_draw_list(engine));
-    EXPECT_EQ(drawer.texture_count(), 2u);  // nothing asked for again
+    EXPECT_EQ(drawer.texture_count(), 1u);  // nothing asked for again
   }
   {
     // Without a budget (tests, screenshots) the same picture is made in the frame, exactly.
