@@ -26,64 +26,45 @@ std::uint32_t type_id() {
   return id;
 }
 
-// Whether a class keeps Behaviour's on_update (on_late_update, on_fixed_update) as it is, so that
-// the frame need not call it. Behaviour's own hooks are protected, so the check runs inside a
-// friend of Behaviour; an override that is not public cannot be named there and counts as one.
+// The contact hooks a behaviour overrides, as a mask of these bits.
+enum ContactHook : std::uint8_t { kHookEnter = 1, kHookStay = 2, kHookExit = 4 };
+
+// Which of Behaviour's hooks a class keeps as they are, so that the engine need not call them: a
+// hook left as Behaviour's does nothing. Behaviour's own hooks are protected, so the checks run
+// inside a friend of Behaviour; an override that is not public cannot be named there and counts
+// as one.
+#define AQ_KEEPS_BEHAVIOUR_HOOK(T, hook, Signature)          \
+  [] {                                                         \
+    if constexpr (requires { &T::hook; })                      \
+      return std::is_same_v<decltype(&T::hook), Signature>;    \
+    else                                                       \
+      return false;                                            \
+  }()
 struct FrameHookTraits {
+  using FrameHook = void (Behaviour::*)();
+  using ContactHookFn = void (Behaviour::*)(Collider2D&);
   template <class T>
-  static constexpr bool keeps_update() {
-    if constexpr (requires { &T::on_update; })
-      return std::is_same_v<decltype(&T::on_update), void (Behaviour::*)()>;
-    else
-      return false;
-  }
+  static constexpr bool keeps_update() { return AQ_KEEPS_BEHAVIOUR_HOOK(T, on_update, FrameHook); }
   template <class T>
-  static constexpr bool keeps_late_update() {
-    if constexpr (requires { &T::on_late_update; })
-      return std::is_same_v<decltype(&T::on_late_update), void (Behaviour::*)()>;
-    else
-      return false;
-  }
+  static constexpr bool keeps_late_update() { return AQ_KEEPS_BEHAVIOUR_HOOK(T, on_late_update, FrameHook); }
   template <class T>
-  static constexpr bool keeps_fixed_update() {
-    if constexpr (requires { &T::on_fixed_update; })
-      return std::is_same_v<decltype(&T::on_fixed_update), void (Behaviour::*)()>;
-    else
-      return false;
+  static constexpr bool keeps_fixed_update() { return AQ_KEEPS_BEHAVIOUR_HOOK(T, on_fixed_update, FrameHook); }
+  template <class T>
+  static constexpr std::uint8_t contact_hooks() {
+    return (AQ_KEEPS_BEHAVIOUR_HOOK(T, on_trigger_enter, ContactHookFn) ? 0 : kHookEnter) |
+           (AQ_KEEPS_BEHAVIOUR_HOOK(T, on_trigger_stay, ContactHookFn) ? 0 : kHookStay) |
+           (AQ_KEEPS_BEHAVIOUR_HOOK(T, on_trigger_exit, ContactHookFn) ? 0 : kHookExit);
   }
 };
+#undef AQ_KEEPS_BEHAVIOUR_HOOK
 template <class T>
 constexpr bool keeps_default_update() { return FrameHookTraits::keeps_update<T>(); }
 template <class T>
 constexpr bool keeps_default_late_update() { return FrameHookTraits::keeps_late_update<T>(); }
 template <class T>
 constexpr bool keeps_default_fixed_update() { return FrameHookTraits::keeps_fixed_update<T>(); }
-
-// Which contact hooks T overrides, as a mask of ContactHook bits; a hook left as Behaviour's
-// does nothing, so it need not be called. The hooks are looked up from a class derived from T,
-// which may see protected ones; a hook it cannot see (private, or T final) counts as overridden.
-enum ContactHook : std::uint8_t { kHookEnter = 1, kHookStay = 2, kHookExit = 4 };
 template <class T>
-struct ContactHookProbe : T {
-  static constexpr std::uint8_t hooks() {
-    using Hook = void (Behaviour::*)(Collider2D&);
-    std::uint8_t h = kHookEnter | kHookStay | kHookExit;
-    if constexpr (requires { &ContactHookProbe::on_trigger_enter; })
-      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_enter), Hook>) h &= ~kHookEnter;
-    if constexpr (requires { &ContactHookProbe::on_trigger_stay; })
-      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_stay), Hook>) h &= ~kHookStay;
-    if constexpr (requires { &ContactHookProbe::on_trigger_exit; })
-      if (std::is_same_v<decltype(&ContactHookProbe::on_trigger_exit), Hook>) h &= ~kHookExit;
-    return h;
-  }
-};
-template <class T>
-constexpr std::uint8_t contact_hooks_of() {
-  if constexpr (std::is_final_v<T>)
-    return kHookEnter | kHookStay | kHookExit;
-  else
-    return ContactHookProbe<T>::hooks();
-}
+constexpr std::uint8_t contact_hooks_of() { return FrameHookTraits::contact_hooks<T>(); }
 
 class GameObject : public Object {
  public:

@@ -165,6 +165,10 @@ class PrivateExit : public Behaviour {
   Log* log;
 };
 
+static_assert(contact_hooks_of<EnterOnly>() == kHookEnter && contact_hooks_of<StayOnly>() == kHookStay);
+static_assert(contact_hooks_of<PrivateExit>() == kHookExit);  // a private override counts
+static_assert(contact_hooks_of<Silent>() == 0);
+
 TEST(TriggerContacts, BehavioursOverridingOneHookHearItAtTheirMoments) {
   Log log;
   Engine engine;
