@@ -287,9 +287,15 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
   const int bands = has_text || std::size_t(width) * std::size_t(height) < kBandedPixels
                         ? 1
                         : std::clamp(max_threads_ > 0 ? max_threads_ : int(std::thread::hardware_concurrency()), 1, kMaxBands);
+  // Painted a few rows at a time when it can be cancelled; rows are painted apart anyway.
+  const int rows_at_once = cancel_ ? 32 : height;
   auto band = [&](int from, int to) {
-    paint_rows(c, art, from, to, fonts_);
-    to_pixels(c, out.get(), from, to);
+    for (int y = from; y < to; y += rows_at_once) {
+      if (cancel_ && cancel_->load(std::memory_order_relaxed)) return;
+      const int end = std::min(to, y + rows_at_once);
+      paint_rows(c, art, y, end, fonts_);
+      to_pixels(c, out.get(), y, end);
+    }
   };
   if (bands == 1) {
     band(0, height);
@@ -301,6 +307,7 @@ SurfacePtr ArtRasterizer::rasterize(const SpriteArt& art, int width, int height)
     for (std::thread& t : workers) t.join();
   }
   SDL_UnlockSurface(out.get());
+  if (cancel_ && cancel_->load()) return nullptr;
   return out;
 }
 

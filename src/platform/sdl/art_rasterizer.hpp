@@ -10,6 +10,8 @@
 // outline is clear), outline_width wide, at least a pixel. A text shape fits its glyphs into its
 // box (the height sets the size, a long text shrinks to the width) in the fill colour, with an
 // outline of outline_width when the outline colour is set.
+#include <atomic>
+
 #include "platform/core/math.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/graphics/sprite.hpp"
@@ -24,9 +26,12 @@ class ArtRasterizer {
   explicit ArtRasterizer(FontLibrary* fonts = nullptr) : fonts_(fonts) {}
   // A large picture is painted by up to this many threads (0: one per core, at most eight).
   void set_max_threads(int n) { max_threads_ = n; }
+  // Once the flag is set, a large picture being painted stops within a few rows and comes out
+  // null, so that whoever waits for the painter is not held up.
+  void set_cancel(const std::atomic<bool>* flag) { cancel_ = flag; }
 
   // A new RGBA32 surface (straight alpha) of the given size with the recipe drawn in order; null
-  // only if SDL cannot allocate it. Sizes are clamped to 1..4096.
+  // only if SDL cannot allocate it or the painting was cancelled. Sizes are clamped to 1..4096.
   SurfacePtr rasterize(const SpriteArt& art, int width, int height) const;
 
   // Turns the hue of every pixel of an RGBA32 surface by a part of a full turn.
@@ -36,6 +41,7 @@ class ArtRasterizer {
  private:
   FontLibrary* fonts_;
   int max_threads_ = 0;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace platform::sdl

@@ -123,6 +123,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), rasterizer_(&fonts), disc_(make_disc()) {
   // The worker leaves half the cores to the frame it must not slow down.
   worker_raster_.set_max_threads(std::max(1, int(std::thread::hardware_concurrency()) / 2));
+  worker_raster_.set_cancel(&closing_);
   SDL_RendererInfo info;
   software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -131,8 +132,9 @@ SceneDrawer::~SceneDrawer() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
-    jobs_.clear();  // a picture being rasterised is finished and dropped
+    jobs_.clear();  // a picture being rasterised is cut short and dropped
   }
+  closing_ = true;
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
 }

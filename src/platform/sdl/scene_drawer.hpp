@@ -131,6 +131,7 @@ class SceneDrawer {
   std::vector<Done> done_;   // guarded by mutex_
   bool busy_ = false;        // guarded by mutex_: a job is being rasterised
   bool stop_ = false;        // guarded by mutex_
+  std::atomic<bool> closing_{false};  // cuts the worker's picture short: it runs at idle priority
   std::unordered_set<SpriteKey, SpriteKeyHash> pending_;  // main thread: queued, running or done
   ArtRasterizer worker_raster_;  // no fonts: pictures with text stay on the main thread
 

@@ -1,7 +1,9 @@
 // Large pictures painted in bands of rows, and the drawer's per-frame rasterising budget.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -63,6 +65,31 @@ TEST(BandedRaster, ALargePictureHasEveryRowAndMatchesTheSmallOnesPixels) {
       Rgba top = pixel(sym.get(), x, y), bottom = pixel(sym.get(), x, 511 - y);
       ASSERT_TRUE(top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a) << x << "," << y;
     }
+}
+
+// A painter that can be cut short paints a few rows at a time, to the same pixels; once cut
+// short it gives nothing, so a drawer closing does not wait for a whole picture.
+TEST(BandedRaster, ACancellablePainterPaintsTheSamePixelsAndStopsWhenCancelled) {
+  ArtShape back = shape(ArtShape::Kind::RoundedRect, Color::rgb(255, 0, 0));
+  back.gradient = true;
+  back.fill_bottom = Color::rgb(0, 0, 255);
+  SpriteArt art;
+  art.shapes = {back, shape(ArtShape::Kind::Ellipse, Color{0, 1, 0, 0.6f}, {0.7f, 0.4f})};
+  for (int threads : {1, 4}) {
+    ArtRasterizer whole, in_rows;
+    whole.set_max_threads(threads);
+    in_rows.set_max_threads(threads);
+    std::atomic<bool> cancel{false};
+    in_rows.set_cancel(&cancel);
+    SurfacePtr a = whole.rasterize(art, 700, 301), b = in_rows.rasterize(art, 700, 301);
+    ASSERT_TRUE(a && b);
+    for (int y = 0; y < 301; ++y)
+      ASSERT_EQ(0, std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                               static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, 700 * 4))
+          << "row " << y << " with " << threads << " threads";
+    cancel = true;
+    EXPECT_FALSE(in_rows.rasterize(art, 700, 301));
+  }
 }
 
 // Hands the draw list whatever the test puts in.
