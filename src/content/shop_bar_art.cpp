@@ -127,11 +127,4 @@ platform::SpritePtr ShopBarArt::RandomPetSprite() {
                  text({0, 0}, {0.5f, 0.5f}, Color::rgb(140, 70, 20), "?")});
 }
 
-platform::SpritePtr ShopBarArt::ButtonPlateSprite() {
-  return sprite("ShopButtonPlate", {0.62f, 0.44f},
-                {with_gradient(box({0, 0}, {1, 1}, 0.3f, Color::rgb(120, 200, 240), Color::rgb(20, 60, 100), 0.06f),
-                               Color::rgb(40, 110, 170)),
-                 box({0, 0.3f}, {0.86f, 0.22f}, 0.5f, Color{1, 1, 1, 0.25f})});
-}
-
 }  // namespace content

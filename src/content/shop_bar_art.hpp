@@ -23,8 +23,6 @@ class ShopBarArt {
   static platform::SpritePtr FourLeggedFishSprite();
   static platform::SpritePtr TwoTongsFishSprite();
   static platform::SpritePtr RandomPetSprite();
-  // The plate every button stands on.
-  static platform::SpritePtr ButtonPlateSprite();
 };
 
 }  // namespace content

@@ -80,8 +80,6 @@ class MainMenuScene : public BaseClass {
   void CheckIfRewardedAdCanShowTimer();
   // Starts the shower and returns; it runs on by itself on game time.
   void SpawnBeKe();
-  // Shells of the running shower still to arrive; 0 when none runs.
-  int ShowerShellsInFlight() const { return showerLeft_; }
   void DisPlayAddAccountPanel();
 
  protected:

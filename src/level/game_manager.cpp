@@ -313,8 +313,7 @@ void GameManager::LevelFrameWork() {
   } else {
     if (isLevelPassThrough) return;
     if (gameMode != GameMode::XNi) {
-      const int alive = CountAliveFish(2);
-      if (alive == 1) RememberTheLastAliveFish();
+      const int alive = InitTheLastAliveFishInfo();
       if (alive == 0) {
         OnNoFishAlive();
         return;

@@ -214,7 +214,8 @@ class GameManager : public BaseClass, public AlienHost, public PetHost {
   // Completion, once per scene however often its trigger fires; then the level's own steps
   // (OnLevelComplete, slot 20).
   void LevelComplete();
-  void InitTheLastAliveFishInfo();
+  // Notes the fish that is alone alive, if one is; returns how many are alive, counted up to 2.
+  int InitTheLastAliveFishInfo();
   void DisplayRevivePanel();
   void ReviveTheLastDeadFish();
   void ResetDataAndDisplayGameOverPanel(float delayshowpaneltime);

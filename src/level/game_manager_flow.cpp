@@ -104,8 +104,10 @@ Record& ProgressRecord(std::shared_ptr<Record>& held, Obtain obtain) {
 
 // ---------------------------------------------------------------- last fish, failure, revive
 
-void GameManager::InitTheLastAliveFishInfo() {
-  if (CountAliveFish(2) == 1) RememberTheLastAliveFish();
+int GameManager::InitTheLastAliveFishInfo() {
+  const int alive = CountAliveFish(2);
+  if (alive == 1) RememberTheLastAliveFish();
+  return alive;
 }
 
 void GameManager::RememberTheLastAliveFish() {

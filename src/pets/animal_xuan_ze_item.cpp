@@ -76,7 +76,6 @@ void AnimalXuanZeItem::ShowOutAnimal(bool animated) {
       }
   }
   ShowAnimal(animailType, animated);
-  shownOut_ = true;
 }
 
 void AnimalXuanZeItem::ShowAnimal(AnimailType type, bool animated) {

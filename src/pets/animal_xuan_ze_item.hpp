@@ -50,7 +50,6 @@ class AnimalXuanZeItem : public BaseClass {
   void ItemDidPressed();
   void InfoButtonDidPressed();
   void OnEggBreakAnimationDidFinish();
-  bool IsShownOut() const { return shownOut_; }
 
  protected:
   // Children are found when the tile is made, so the scene's controller may show tiles out in
@@ -61,5 +60,4 @@ class AnimalXuanZeItem : public BaseClass {
 
  private:
   void ShowSelection();
-  bool shownOut_ = false;
 };

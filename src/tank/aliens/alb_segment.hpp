@@ -24,7 +24,6 @@ class ALBSegment : public JLAlien {
   int GetAlienHealthValue() const override;
   void StartTurnAnimation() override;
 
-  bool IsHead() const { return type != ALBSegmentType::Bone; }
   // The round head, or the sharp head once it leads.
   bool IsLeading() const {
     return type == ALBSegmentType::RoundHead || (type == ALBSegmentType::SharpHead && !isBackward);

@@ -40,11 +40,6 @@ int MealWeight(ShiWuType food, int pointsSoFar) {
 
 }  // namespace
 
-const platform::GameTemplate* ZJFish::TemplateOf(ZJFishType type) {
-  const platform::GameTemplate& t = content::FishTemplate(type);
-  return t ? &t : nullptr;
-}
-
 void ZJFish::InitFromSavedData(const ZJFishDataObject& d) {
   isCreateFromSavedData = true;
   type = IsZJFishTypeWithTemplate(int(d.type)) ? d.type : ZJFishType::Little;

@@ -46,9 +46,6 @@ class ZJFish : public BaseZJFish {
   // The record's JSON; the empty text for a dead fish that has landed.
   std::string GetSaveData() const;
 
-  // The catalogue's template of a kind; none for None and numbers outside the set.
-  static const platform::GameTemplate* TemplateOf(ZJFishType type);
-
   void InitZJFishRandomSortingOrder();
   // The 1 s tick: hunger, coins and births.
   void NotXNiFishStateAndJingBiDropChecking();
