@@ -19,40 +19,20 @@
 #include "platform/physics/physics_system.hpp"
 #include "platform/storage/memory_pref_store.hpp"
 #include "tank/fish/zj_fish_type.hpp"
+#include "level_tank.hpp"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesPerTank = 300;  // 5 s of play, then a fresh tank
 
-struct Tank {
-  int fish = 0, coins = 0, pets = 0, aliens = 0;
-};
+using bench::Tank;
 
-// A fresh engine with the level loaded and the tank filled; the level plays on as in a game
-// (its own fish and waves), without the first run's tips.
+// A fresh engine with the level loaded and the tank filled.
 std::unique_ptr<platform::Engine> Prepare(const Tank& tank) {
   auto engine = std::make_unique<platform::Engine>();
-  Global::isGamePaused = false;
-  platform::Random::seed(3);
-  engine->set_prefs(std::make_shared<platform::MemoryPrefStore>());
-  content::register_scenes();
-  if (!engine->load_scene_now("RiskLV1")) throw std::runtime_error("no level scene");
-  engine->step(kFrame);
-  GameManager& gm = *engine->find("GameManager")->get_component<GameManager>();
-  gm.bottomPrompts.clear();
-  if (gm.riskPlayingLevelDataObject) gm.riskPlayingLevelDataObject->isBeKeAwardMode = true;
-
-  // Swimmers of the kinds that eat pellets, spread over the tank; no predators, so the count holds.
-  const ZJFishType kinds[] = {ZJFishType::Little, ZJFishType::Medium, ZJFishType::biggest, ZJFishType::Crown};
-  for (int i = static_cast<int>(gm.zjFishList.size()); i < tank.fish; ++i)
-    gm.CreateZJFish(kinds[i % 4], {-4.f + (i % 14) * 0.6f, -2.5f + (i / 14 % 8) * 0.6f}, Direction::Left, false,
-                    false, 0, 0, {}, 50, 0, false, nullptr);
-  for (int i = 0; i < tank.coins; ++i)
-    gm.CreateJingBi(static_cast<JingBiType>(i % 3), {-3.f + (i % 10) * 0.6f, 1.f + (i / 10) * 0.4f}, 10 + i, true);
-  const AnimailType pets[] = {AnimailType::Tortoise, AnimailType::ZhengZhuBei, AnimailType::WoLiu};
-  for (int i = 0; i < tank.pets; ++i) gm.DisplayAnimal(pets[i % 3], false);
-  for (int i = 0; i < tank.aliens; ++i) gm.ShowBlueAlien({-2.f + 4.f * i, 1.5f});
+  if (!bench::OpenLevel(*engine)) throw std::runtime_error("no level scene");
+  bench::FillTank(*engine, tank);
   engine->step(kFrame);
   return engine;
 }

@@ -20,6 +20,7 @@
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/test_card.hpp"
+#include "level_tank.hpp"
 #include "tank/fish/zj_fish_type.hpp"
 
 namespace {
@@ -75,14 +76,10 @@ void BM_FirstDrawnFrameOfALevel(benchmark::State& state) {
   }
   Engine engine;
   engine.screen().resize(1280, 720);
-  Random::seed(3);
-  engine.set_prefs(std::make_shared<MemoryPrefStore>());
-  content::register_scenes();
-  if (!engine.load_scene_now("RiskLV1")) {
+  if (!bench::OpenLevel(engine)) {
     state.SkipWithError("no level scene");
     return;
   }
-  engine.step(1.0 / 60);
   SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   FontLibrary fonts(files);
@@ -133,27 +130,11 @@ void BM_BusyLevelHeap(benchmark::State& state) {
   for (auto _ : state) {
     Engine engine;
     engine.screen().resize(1280, 720);
-    Global::isGamePaused = false;
-    Random::seed(3);
-    engine.set_prefs(std::make_shared<MemoryPrefStore>());
-    content::register_scenes();
-    if (!engine.load_scene_now("RiskLV1")) {
+    if (!bench::OpenLevel(engine)) {
       state.SkipWithError("no level scene");
       return;
     }
-    engine.step(1.0 / 60);
-    GameManager& gm = *engine.find("GameManager")->get_component<GameManager>();
-    gm.bottomPrompts.clear();
-    if (gm.riskPlayingLevelDataObject) gm.riskPlayingLevelDataObject->isBeKeAwardMode = true;
-    const ZJFishType kinds[] = {ZJFishType::Little, ZJFishType::Medium, ZJFishType::biggest, ZJFishType::Crown};
-    for (int i = static_cast<int>(gm.zjFishList.size()); i < 40; ++i)
-      gm.CreateZJFish(kinds[i % 4], {-4.f + (i % 14) * 0.6f, -2.5f + (i / 14 % 8) * 0.6f}, Direction::Left, false,
-                      false, 0, 0, {}, 50, 0, false, nullptr);
-    for (int i = 0; i < 30; ++i)
-      gm.CreateJingBi(static_cast<JingBiType>(i % 3), {-3.f + (i % 10) * 0.6f, 1.f + (i / 10) * 0.4f}, 10 + i, true);
-    for (AnimailType pet : {AnimailType::Tortoise, AnimailType::ZhengZhuBei, AnimailType::WoLiu})
-      gm.DisplayAnimal(pet, false);
-    for (int i = 0; i < 2; ++i) gm.ShowBlueAlien({-2.f + 4.f * i, 1.5f});
+    bench::FillTank(engine, {40, 30, 3, 2});
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     FontLibrary fonts(files);
