@@ -36,9 +36,9 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
   }
 }
 
-// The numbers of a "*" list; entries that are empty or not a number are skipped, so "03" and "3"
-// are the same pet.
-std::vector<int> list_numbers(std::string_view list) {
+}  // namespace
+
+std::vector<int> Global::StarListNumbers(std::string_view list) {
   std::vector<int> out;
   if (list.empty()) return out;
   for (std::string_view part : split(list, '*')) {
@@ -48,8 +48,6 @@ std::vector<int> list_numbers(std::string_view list) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string Global::FormatTime(int seconds) {
   if (seconds < 0) seconds = 0;
@@ -123,14 +121,14 @@ platform::GameObject* Global::FindInActiveObjectByName(std::string_view name) {
 }
 
 int Global::GetHasFuHuaAnimalCount() {
-  return static_cast<int>(list_numbers(DataManager::ObtainHasFuHuaAnimalsList()).size());
+  return static_cast<int>(Global::StarListNumbers(DataManager::ObtainHasFuHuaAnimalsList()).size());
 }
 
 void Global::AddAnimalToHasFuHuaAnimalList(AnimailType type) {
   if (type == AnimailType::BOSS) return;
   const int t = static_cast<int>(type);
   std::string list = DataManager::ObtainHasFuHuaAnimalsList();
-  for (int n : list_numbers(list))
+  for (int n : Global::StarListNumbers(list))
     if (n == t) return;
   list = list.empty() ? std::to_string(t) : list + "*" + std::to_string(t);
   DataManager::KeepHasFuHuaAnimalsList(list);

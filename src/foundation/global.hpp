@@ -54,6 +54,9 @@ class Global {
   // the alphabet, so the answer is new whatever the random source's seed.
   static std::string GetShortRandomStringNotIn(const std::vector<std::string>& taken);
   static platform::GameObject* FindInActiveObjectByName(std::string_view name);
+  // The numbers of a stored "*" list ("3*7*12"); entries that are empty or not a number are
+  // skipped, so "03" and "3" are the same.
+  static std::vector<int> StarListNumbers(std::string_view list);
   static int GetHasFuHuaAnimalCount();
   static void AddAnimalToHasFuHuaAnimalList(AnimailType type);
   // Catalogue name of the material that tints a fish of that colour.

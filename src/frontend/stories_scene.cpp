@@ -1,11 +1,11 @@
 #include "frontend/stories_scene.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/global.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/graphics/camera.hpp"
 #include "platform/core/engine.hpp"
@@ -17,18 +17,8 @@
 
 std::vector<int> StoriesScene::ParseUnlockedList(const std::string& stored) {
   std::vector<int> out;
-  std::string_view rest = stored;
-  while (true) {
-    const std::size_t star = rest.find('*');
-    const std::string_view part = rest.substr(0, star);
-    int n = 0;
-    const auto [end, err] = std::from_chars(part.data(), part.data() + part.size(), n);
-    if (!part.empty() && err == std::errc{} && end == part.data() + part.size() && n >= 1 && n <= kStoryCount &&
-        std::find(out.begin(), out.end(), n) == out.end())
-      out.push_back(n);
-    if (star == std::string_view::npos) break;
-    rest.remove_prefix(star + 1);
-  }
+  for (int n : Global::StarListNumbers(stored))
+    if (n >= 1 && n <= kStoryCount && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -3,7 +3,6 @@
 // and its return, the sneezing pets and their sneeze, the boss level's pets and the time mode's
 // random pet.
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "foundation/asset_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/global.hpp"
 #include "foundation/tremlocam_shake.hpp"
 #include "level/game_manager.hpp"
 #include "level/left_v_menu_bar.hpp"
@@ -340,14 +340,7 @@ std::vector<AnimailType> GameManager::ObtainRandomAnimalCandidates() const {
   std::string hatched = DataManager::ObtainHasFuHuaAnimalsList();
   if (const std::size_t boss = hatched.find("*20"); boss != std::string::npos) hatched.erase(boss, 3);
   std::vector<AnimailType> free;
-  std::string_view rest = hatched;
-  while (!rest.empty()) {
-    const std::size_t star = rest.find('*');
-    const std::string_view part = rest.substr(0, star);
-    rest = star == std::string_view::npos ? std::string_view{} : rest.substr(star + 1);
-    int n = -1;
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-    if (part.empty() || ec != std::errc{} || end != part.data() + part.size()) continue;
+  for (int n : Global::StarListNumbers(hatched)) {
     if (n < 0 || n > static_cast<int>(AnimailType::QEi) || n == static_cast<int>(AnimailType::BOSS)) continue;
     if (!IsAnimalPicked(static_cast<AnimailType>(n))) free.push_back(static_cast<AnimailType>(n));
   }

@@ -1,10 +1,10 @@
 #include "pets/k_dou_b_sheng_panel.hpp"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "foundation/data_manager.hpp"
+#include "foundation/global.hpp"
 #include "frontend/g_ad_mob_manager.hpp"
 #include "pets/k_dou_bs_item.hpp"
 #include "platform/core/engine.hpp"
@@ -52,15 +52,7 @@ void KDouBShengPanel::on_created() {
 
 void KDouBShengPanel::on_start() {
   // The hatched pets of this profile, fixed for the rest of the level.
-  const std::string list = DataManager::ObtainHasFuHuaAnimalsList();
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    const std::size_t star = rest.find('*');
-    const std::string_view part = rest.substr(0, star);
-    rest = star == std::string_view::npos ? std::string_view{} : rest.substr(star + 1);
-    int n = -1;
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
-    if (part.empty() || ec != std::errc{} || end != part.data() + part.size()) continue;  // not a number
+  for (int n : Global::StarListNumbers(DataManager::ObtainHasFuHuaAnimalsList())) {
     if (n < 0 || n > static_cast<int>(AnimailType::BonusAnimal)) continue;
     platform::GameObject* item = GetItemObjectByAnimalType(static_cast<AnimailType>(n));
     KDouBSItem* button = item ? item->get_component<KDouBSItem>() : nullptr;
