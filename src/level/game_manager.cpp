@@ -84,7 +84,7 @@ void GameManager::LoadFuHuaAnimalScene(AnimailType) {
   platform::SceneManager::load_scene("AnimalFuHuaAndXuanZeScene");
 }
 
-// The shop unlocks come with the shop bar's buttons; the grown fish is made here.
+// A fish grown up reveals the shop bar buttons its new size unlocks, then the grown fish is made.
 void GameManager::OnZJFishGrowUpEvent(ZJFishType newtype, Vec2 pos, Direction direction, int leftCountTimer,
                                       int generateJingBiTimeCountTmp, Vec2 nextPos, int sortingOrder,
                                       int timercounForChildBirth, bool isXNiLevelFish,
